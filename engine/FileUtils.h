@@ -1,0 +1,38 @@
+// Full-path lookup of shipped files through search paths, and the writable directory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // Directories searched in order; Resources/ of the game by default (set by the host).
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // An absolute name is returned as it is; otherwise the first search path holding the file,
+    // else the name unchanged (so the caller's open fails and logs).
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& path) const;
+    // The whole file found through fullPathForFilename; none when it is missing or unreadable.
+    std::optional<std::string> readFile(const std::string& name) const;
+
+    // The per-user data directory (downloads, settings store); always ends with '/'.
+    // Created on first use when missing.
+    void setWritablePath(const std::string& directory);
+    std::string writablePath() const;
+
+private:
+    FileUtils();
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace eng

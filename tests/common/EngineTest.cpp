@@ -1,0 +1,25 @@
+#include "common/EngineTest.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Ref.h"
+#include "engine/Singletons.h"
+
+namespace rvtest {
+
+void EngineTest::SetUp() {
+    eng::resetSingletons();
+    eng::AutoreleasePool::shared().drain();
+    dataDir_ = std::make_unique<TempDir>();
+    log_ = std::make_unique<LogCapture>();
+    eng::FileUtils::getInstance()->setSearchPaths({RV_RESOURCES_DIR});
+    eng::FileUtils::getInstance()->setWritablePath(dataDir_->path());
+}
+
+void EngineTest::TearDown() {
+    eng::AutoreleasePool::shared().drain();
+    eng::resetSingletons();
+    log_.reset();
+    dataDir_.reset();
+}
+
+} // namespace rvtest
