@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,16 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
 }
 
 void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(withSlash(path)); }
+
+void FileUtils::addResourceRoot(const std::string& root) {
+    addSearchPath(root);
+    std::error_code error;
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+        if (entry.is_directory(error)) folders.push_back(entry.path().string());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) addSearchPath(folder);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty() || name.front() == '/') return name;

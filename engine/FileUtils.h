@@ -15,6 +15,8 @@ public:
     // Directories searched in order; Resources/ of the game by default (set by the host).
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path);
+    // Adds a resource root and each of its direct subfolders (documents, sheets, sounds, ...).
+    void addResourceRoot(const std::string& root);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     // An absolute name is returned as it is; otherwise the first search path holding the file,

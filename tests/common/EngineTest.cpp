@@ -11,7 +11,8 @@ void EngineTest::SetUp() {
     eng::AutoreleasePool::shared().drain();
     dataDir_ = std::make_unique<TempDir>();
     log_ = std::make_unique<LogCapture>();
-    eng::FileUtils::getInstance()->setSearchPaths({RV_RESOURCES_DIR});
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    eng::FileUtils::getInstance()->addResourceRoot(RV_RESOURCES_DIR);
     eng::FileUtils::getInstance()->setWritablePath(dataDir_->path());
 }
 

@@ -1,0 +1,73 @@
+// The back key and the accelerometer; the host queues readings, the director delivers them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class KeypadDelegate {
+public:
+    virtual ~KeypadDelegate() = default;
+    virtual void keyBackClicked() {}
+};
+
+struct Acceleration {
+    double x = 0, y = 0, z = 0;
+    double timestamp = 0;
+};
+
+class AccelerometerDelegate {
+public:
+    virtual ~AccelerometerDelegate() = default;
+    virtual void didAccelerate(const Acceleration& reading) = 0;
+};
+
+// Delegates added or removed while a delivery runs take effect with the next delivery.
+template <class Delegate> class DelegateList {
+public:
+    void add(Delegate* delegate) {
+        if (!contains(delegate)) delegates_.push_back(delegate);
+    }
+    void remove(Delegate* delegate) {
+        for (auto& slot : delegates_)
+            if (slot == delegate) slot = nullptr;
+    }
+    bool contains(const Delegate* delegate) const {
+        for (auto* slot : delegates_)
+            if (slot == delegate) return true;
+        return false;
+    }
+    template <class Call> void forEach(Call&& call) {
+        const std::size_t count = delegates_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (delegates_[i]) call(delegates_[i]);
+        std::erase(delegates_, nullptr);
+    }
+
+private:
+    std::vector<Delegate*> delegates_;
+};
+
+class DeviceInput {
+public:
+    void addKeypadDelegate(KeypadDelegate* delegate) { keypad_.add(delegate); }
+    void removeKeypadDelegate(KeypadDelegate* delegate) { keypad_.remove(delegate); }
+    void addAccelerometerDelegate(AccelerometerDelegate* delegate) { accelerometer_.add(delegate); }
+    void removeAccelerometerDelegate(AccelerometerDelegate* delegate) { accelerometer_.remove(delegate); }
+    bool hasAccelerometerDelegate(const AccelerometerDelegate* delegate) const {
+        return accelerometer_.contains(delegate);
+    }
+
+    void queueBackKey() { ++backPresses_; }
+    void queueAcceleration(const Acceleration& reading) { readings_.push_back(reading); }
+    void dispatchQueued();
+
+private:
+    DelegateList<KeypadDelegate> keypad_;
+    DelegateList<AccelerometerDelegate> accelerometer_;
+    int backPresses_ = 0;
+    std::vector<Acceleration> readings_;
+};
+
+} // namespace eng
