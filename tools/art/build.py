@@ -7,6 +7,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
+import contact_sheet  # noqa: E402
+import png  # noqa: E402
 import sheets  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -29,6 +31,10 @@ def main():
         os.makedirs(out, exist_ok=True)
         for doc, doc_sheets in sheets.documents():
             written += atlas.write_document(os.path.join(out, doc), doc_sheets, out, rendered)
+    if "sheets" in steps:
+        sheet_path = os.path.join(ROOT, "docs", "contact-sheet.png")
+        contact_sheet.build(sheet_path, rendered, png.write_surface)
+        written.append(sheet_path)
     for path in written:
         print("wrote", rel(path))
     write_manifest()
