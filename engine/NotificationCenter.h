@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
 
     using Callback = std::function<void(Ref* object)>;
 
-    // When `sender` is given, only posts carrying that object reach the observer.
+    // When `sender` is given, only posts carrying that object reach the observer. A target that
+    // already observes `name` keeps its first registration: one post, one call.
     void addObserver(Ref* target, const std::string& name, Callback callback, Ref* sender = nullptr);
     template <class T>
     void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {
@@ -26,7 +28,8 @@ public:
     void removeObserver(Ref* target, const std::string& name);
     // Returns how many observations were removed.
     int removeAllObservers(Ref* target);
-    // Observers added or removed by a callback take effect safely: a removed one is not called.
+    // A callback may add or remove observers: a removed one is not called again, even later in
+    // this post, and one added is first called by the next post.
     void postNotification(const std::string& name, Ref* object = nullptr);
 
 private:
@@ -38,8 +41,10 @@ private:
         Ref* sender;
         bool removed = false;
     };
-    std::vector<Observer*> observers_;
+    // Pointers, so that an observer being called stays put while callbacks add others.
+    std::vector<std::unique_ptr<Observer>> observers_;
     int posting_ = 0;
+    template <class Match> int remove(Match match);
     void collect();
 };
 
