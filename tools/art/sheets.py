@@ -2,6 +2,7 @@
 import board
 import candies
 import panel
+import screens
 from atlas import Sheet
 
 
@@ -12,4 +13,9 @@ def documents():
                   board.BOARD_ANIMATIONS),
             Sheet("upperLayer", panel.upper_pictures(), board.UPPER_ANIMATIONS),
         ]),
+        ("mm.pshs", [Sheet("mm", screens.mm_pictures())]),
+        ("ws.pshs", [Sheet("ws", screens.ws_pictures())]),
+        ("lb.pshs", [Sheet("lb", screens.lb_pictures())]),
+        ("sa.pshs", [Sheet("sa", screens.sa_pictures())]),
+        ("dl.pshs", [Sheet("dl", screens.dl_pictures())]),
     ]
