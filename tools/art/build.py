@@ -8,6 +8,8 @@ sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
 import contact_sheet  # noqa: E402
+import images  # noqa: E402
+import particles  # noqa: E402
 import png  # noqa: E402
 import sheets  # noqa: E402
 
@@ -31,7 +33,22 @@ def main():
         os.makedirs(out, exist_ok=True)
         for doc, doc_sheets in sheets.documents():
             written += atlas.write_document(os.path.join(out, doc), doc_sheets, out, rendered)
-    if "sheets" in steps:
+    if "images" in steps:
+        out = os.path.join(RES, "images")
+        os.makedirs(out, exist_ok=True)
+        for picture in images.pictures():
+            surface = picture.render()
+            rendered.append((None, picture.name, surface))
+            path = os.path.join(out, picture.name)
+            png.write_surface(path, surface)
+            written.append(path)
+    if "particles" in steps:
+        out = os.path.join(RES, "particles")
+        os.makedirs(out, exist_ok=True)
+        files, textures = particles.build(out, os.path.join(HERE, "particles.json"))
+        written += files
+        rendered += textures
+    if not args.only:
         sheet_path = os.path.join(ROOT, "docs", "contact-sheet.png")
         contact_sheet.build(sheet_path, rendered, png.write_surface)
         written.append(sheet_path)
