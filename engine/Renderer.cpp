@@ -1,0 +1,39 @@
+#include "engine/Renderer.h"
+
+#include "engine/Log.h"
+
+namespace eng {
+
+void Renderer::beginFrame(const AffineTransform& designToFrame, Size framePixels) {
+    designToFrame_ = designToFrame;
+    framePixels_ = framePixels;
+    ENG_ASSERT(clips_.empty(), "Renderer::beginFrame: a scissor of the last frame was not popped");
+    clips_.clear();
+    onBeginFrame();
+    applyScissor(false, {});
+}
+
+void Renderer::pushScissor(const Rect& framePixels) {
+    const Rect clip = clips_.empty() ? framePixels : clips_.back().intersection(framePixels);
+    clips_.push_back(clip);
+    applyScissor(true, clip);
+}
+
+void Renderer::popScissor() {
+    ENG_ASSERT(!clips_.empty(), "Renderer::popScissor: no scissor to pop");
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    applyScissor(!clips_.empty(), currentScissor());
+}
+
+void Renderer::drawQuad(const Texture2D* texture, const Vertex (&corners)[4], BlendMode blend) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture, corners, kIndices, blend);
+}
+
+void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>, std::span<const int> indices,
+                                 BlendMode blend) {
+    draws_.push_back({texture, indices.size() / 3, clipDepth() > 0, currentScissor(), blend});
+}
+
+} // namespace eng

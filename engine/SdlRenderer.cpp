@@ -1,0 +1,162 @@
+#include "engine/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Texture2D.h"
+
+namespace eng {
+namespace {
+static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels) {
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer);
+    result->size_ = framePixels;
+    result->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(framePixels.width),
+                                                     static_cast<int>(framePixels.height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (result->target_) result->renderer_ = SDL_CreateSoftwareRenderer(result->target_);
+    if (!result->renderer_) {
+        logError("SdlRenderer: cannot make an offscreen target: %s", SDL_GetError());
+        return nullptr;
+    }
+    return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, Size framePixels, float scale) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("SdlRenderer: no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer);
+    result->size_ = framePixels;
+    const int w = static_cast<int>(std::lround(framePixels.width * scale));
+    const int h = static_cast<int>(std::lround(framePixels.height * scale));
+    result->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (result->window_) result->renderer_ = SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (result->window_ && !result->renderer_) result->renderer_ = SDL_CreateRenderer(result->window_, -1, 0);
+    if (!result->renderer_) {
+        logError("SdlRenderer: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    // The frame keeps its pixel size; SDL scales it (and the mouse) to the window.
+    SDL_RenderSetLogicalSize(result->renderer_, static_cast<int>(framePixels.width),
+                             static_cast<int>(framePixels.height));
+    return result;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlRenderer::onBeginFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (!capturePath_.empty()) {
+        saveFrame(capturePath_);
+        capturePath_.clear();
+    }
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
+    if (!clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::lround(r.minX())), x1 = static_cast<int>(std::lround(r.maxX()));
+    const int y0 = static_cast<int>(std::lround(r.minY())), y1 = static_cast<int>(std::lround(r.maxY()));
+    const SDL_Rect rect{x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL treats an empty rectangle as no clip at all; let nothing through instead.
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
+    auto found = textures_.find(texture.uniqueId());
+    if (found != textures_.end()) return found->second;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    if (!made) logError("SdlRenderer: cannot upload a texture: %s", SDL_GetError());
+    textures_[texture.uniqueId()] = made;
+    return made;
+}
+
+void SdlRenderer::releaseTexture(const Texture2D& texture) {
+    auto found = textures_.find(texture.uniqueId());
+    if (found == textures_.end()) return;
+    if (found->second) SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+}
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    const AffineTransform& toFrame = designToFrame();
+    const float height = size_.height;
+    scratchXY_.resize(vertices.size() * 2);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 p = toFrame.apply(vertices[i].position);
+        scratchXY_[2 * i] = p.x;
+        scratchXY_[2 * i + 1] = height - p.y;
+    }
+    SDL_Texture* sdlTexture = texture ? backendTexture(*texture) : nullptr;
+    if (texture && !sdlTexture) return;
+    if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_RenderGeometryRaw(renderer_, sdlTexture, scratchXY_.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex),
+                          &vertices[0].texCoord.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+bool SdlRenderer::saveFrame(const std::string& pngPath) const {
+    SDL_Surface* picture = nullptr;
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+        picture = target_;
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (picture) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch);
+    }
+    const bool saved = picture && IMG_SavePNG(picture, pngPath.c_str()) == 0;
+    if (!saved) logError("SdlRenderer: cannot save %s: %s", pngPath.c_str(), SDL_GetError());
+    if (picture != target_) SDL_FreeSurface(picture);
+    return saved;
+}
+
+Color4B SdlRenderer::pixelAt(int x, int y) const {
+    if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return {0, 0, 0, 0};
+    SDL_RenderFlush(renderer_);
+    const int row = target_->h - 1 - y;
+    const auto* p = static_cast<const uint8_t*>(target_->pixels) + row * target_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void SdlRenderer::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace eng

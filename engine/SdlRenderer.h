@@ -1,0 +1,62 @@
+// The SDL2 backend: draws into a window, or into an offscreen surface whose frames can be saved
+// as PNG. Frame pixels have their origin at the bottom-left here as everywhere in the engine;
+// the flip to SDL's top-left origin happens only inside this class.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // None (and a log line) when SDL cannot make the target.
+    static std::unique_ptr<SdlRenderer> createOffscreen(Size framePixels);
+    // A window of framePixels x scale; drawing stays in frame pixels and is scaled to the window.
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, Size framePixels, float scale);
+    ~SdlRenderer() override;
+
+    void endFrame() override;
+    void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       BlendMode blend) override;
+    void releaseTexture(const Texture2D& texture) override;
+
+    // The next endFrame writes the frame to this PNG before showing it.
+    void captureNextFrame(const std::string& pngPath) { capturePath_ = pngPath; }
+    // Writes the last drawn frame (offscreen) or the current back buffer (window).
+    bool saveFrame(const std::string& pngPath) const;
+    // A pixel of the offscreen frame, origin bottom-left; transparent black outside it or in a window.
+    Color4B pixelAt(int x, int y) const;
+
+    void setClearColor(Color4B color) { clearColor_ = color; }
+    SDL_Window* window() const { return window_; }
+    void toggleFullscreen();
+
+protected:
+    void onBeginFrame() override;
+    void applyScissor(bool clipped, const Rect& framePixels) override;
+
+private:
+    SdlRenderer() = default;
+    SDL_Texture* backendTexture(const Texture2D& texture);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Size size_;
+    Color4B clearColor_{0, 0, 0, 255};
+    std::string capturePath_;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::vector<float> scratchXY_;
+};
+
+} // namespace eng
