@@ -8,6 +8,7 @@ sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
 import contact_sheet  # noqa: E402
+import fonts  # noqa: E402
 import images  # noqa: E402
 import particles  # noqa: E402
 import png  # noqa: E402
@@ -48,6 +49,10 @@ def main():
         files, textures = particles.build(out, os.path.join(HERE, "particles.json"))
         written += files
         rendered += textures
+    if "fonts" in steps:
+        out = os.path.join(RES, "fonts")
+        os.makedirs(out, exist_ok=True)
+        written += fonts.build(out, os.path.join(HERE, "fonts.json"))
     if not args.only:
         sheet_path = os.path.join(ROOT, "docs", "contact-sheet.png")
         contact_sheet.build(sheet_path, rendered, png.write_surface)
