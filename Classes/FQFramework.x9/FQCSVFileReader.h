@@ -1,0 +1,36 @@
+// Reads the semicolon-separated sheets shipped with the game into rows of text fields, and keeps
+// each sheet it was asked to cache for the whole run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Ref.h"
+
+using FQCSVRow = std::vector<std::string>;
+// Shared between the cache and every caller; never changed once read.
+using FQCSVSheet = std::shared_ptr<const std::vector<FQCSVRow>>;
+
+class FQCSVFileReader : public eng::Ref {
+public:
+    static FQCSVFileReader* sharedManager();
+    static void destroyInstance();
+    virtual bool init();
+
+    static constexpr size_t kMaxFieldLength = 1023;
+
+    // The sheet `<name>.csv`, read afresh; none when the file is missing or empty.
+    FQCSVSheet readFile(const std::string& name);
+    // The cached sheet when there is one, else read and, when `cache` is set, remembered.
+    static FQCSVSheet readFile(const std::string& name, bool cache);
+    // The rows of a sheet's text; `fileName` only names it in log lines.
+    static FQCSVSheet parse(std::string_view text, const std::string& fileName);
+    static void printDebug(const FQCSVSheet& rows);
+
+private:
+    FQCSVFileReader() = default;
+    std::unordered_map<std::string, FQCSVSheet> cache_;
+};
