@@ -11,6 +11,7 @@ import contact_sheet  # noqa: E402
 import fonts  # noqa: E402
 import images  # noqa: E402
 import particles  # noqa: E402
+import sounds  # noqa: E402
 import png  # noqa: E402
 import sheets  # noqa: E402
 
@@ -53,6 +54,10 @@ def main():
         out = os.path.join(RES, "fonts")
         os.makedirs(out, exist_ok=True)
         written += fonts.build(out, os.path.join(HERE, "fonts.json"))
+    if "sounds" in steps:
+        out = os.path.join(RES, "sounds")
+        os.makedirs(out, exist_ok=True)
+        written += sounds.build(out, os.path.join(HERE, "sounds.json"))
     if not args.only:
         sheet_path = os.path.join(ROOT, "docs", "contact-sheet.png")
         contact_sheet.build(sheet_path, rendered, png.write_surface)
