@@ -11,7 +11,7 @@
 namespace eng {
 
 class NotificationCenter {
-public:
+  public:
     static NotificationCenter* getInstance();
     static void destroyInstance();
 
@@ -22,8 +22,9 @@ public:
     void addObserver(Ref* target, const std::string& name, Callback callback, Ref* sender = nullptr);
     template <class T>
     void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {
-        addObserver(static_cast<Ref*>(target), name, [target, method](Ref* object) { (target->*method)(object); },
-                    sender);
+        addObserver(
+            static_cast<Ref*>(target), name, [target, method](Ref* object) { (target->*method)(object); },
+            sender);
     }
     void removeObserver(Ref* target, const std::string& name);
     // Returns how many observations were removed.
@@ -32,7 +33,7 @@ public:
     // this post, and one added is first called by the next post.
     void postNotification(const std::string& name, Ref* object = nullptr);
 
-private:
+  private:
     NotificationCenter() = default;
     struct Observer {
         Ref* target;

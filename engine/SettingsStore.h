@@ -1,14 +1,20 @@
 // The persistent key/value settings store: typed values by key, each read with a default.
 // Setters change memory at once; flush() writes every changed key in one SQLite transaction,
 // so a crash at any moment leaves either the old or the new record, never a mix.
+//
+// A key read as another type than it was written converts: numbers to each other (floats
+// truncate towards zero, clamped to the int range), to bool (non-zero is true) and to text;
+// text to a number when it is one whole number, to bool when it is "true"/"false" or a number.
+// Anything else yields the default.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace eng {
 
 class SettingsStore {
-public:
+  public:
     static SettingsStore* getInstance();
     static void destroyInstance(); // without flushing: unflushed changes are dropped
 
@@ -26,15 +32,17 @@ public:
     // the changes stay in memory for the next flush, and the log says why.
     bool flush();
 
-    // The database file inside FileUtils' writable directory.
+    // The database file inside FileUtils' writable directory, opened on first use. One that is
+    // not a database or fails its integrity check is renamed to "<file>.broken-<n>" and a fresh
+    // one started.
     static constexpr const char* kFileName = "settings.sqlite";
 
     ~SettingsStore();
 
-private:
+  private:
     SettingsStore();
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace eng

@@ -13,12 +13,13 @@ using eng::NotificationCenter;
 struct Listener : eng::Ref {};
 
 class NotificationCenterTest : public rvtest::EngineTest {
-protected:
+  protected:
     NotificationCenter* centre() { return NotificationCenter::getInstance(); }
     // Registers `target` for `name`; each call appends "<who>:<name>" to calls.
-    void watch(Listener& target, const std::string& who, const std::string& name, eng::Ref* sender = nullptr) {
-        centre()->addObserver(&target, name, [this, who, name](eng::Ref*) { calls.push_back(who + ":" + name); },
-                              sender);
+    void watch(Listener& target, const std::string& who, const std::string& name,
+               eng::Ref* sender = nullptr) {
+        centre()->addObserver(
+            &target, name, [this, who, name](eng::Ref*) { calls.push_back(who + ":" + name); }, sender);
     }
     std::vector<std::string> calls;
     Listener a, b, c;
