@@ -27,8 +27,16 @@ void Renderer::popScissor() {
 }
 
 void Renderer::drawQuad(const Texture2D* texture, const Vertex (&corners)[4], BlendMode blend) {
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    drawTriangles(texture, corners, kIndices, blend);
+    // SDL's software backend draws a quad split from top-left to bottom-right with its exact scaled
+    // blit; its triangle filler samples up to a texel off. The blit only suits pictures whose
+    // texture axes follow the quad's (not the turned frames of an atlas).
+    static constexpr int kBlitSplit[6] = {3, 0, 1, 3, 1, 2};
+    static constexpr int kPlainSplit[6] = {0, 1, 2, 0, 2, 3};
+    const bool axesFollow = corners[0].texCoord.x == corners[3].texCoord.x &&
+                            corners[1].texCoord.x == corners[2].texCoord.x &&
+                            corners[0].texCoord.y == corners[1].texCoord.y &&
+                            corners[3].texCoord.y == corners[2].texCoord.y;
+    drawTriangles(texture, corners, axesFollow ? kBlitSplit : kPlainSplit, blend);
 }
 
 void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>, std::span<const int> indices,
