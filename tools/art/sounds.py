@@ -107,7 +107,7 @@ def build(out_dir, source_json):
             raw = os.path.join(tmp, name + ".raw.wav")
             wav = os.path.join(tmp, name + ".wav")
             subprocess.run(["espeak-ng"] + voice["espeak"] + ["-w", raw, line], check=True)
-            subprocess.run(["sox", raw, "-r", str(synth.RATE), "-c", "1", wav] + voice["sox"], check=True)
+            subprocess.run(["sox", "-R", "-D", raw, "-r", str(synth.RATE), "-c", "1", wav] + voice["sox"], check=True)
             _encode(wav, os.path.join(out_dir, name), rates["voice"])
             written.append(os.path.join(out_dir, name))
     return written

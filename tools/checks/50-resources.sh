@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Every generated picture, font, particle description and sound is present and loads.
+set -euo pipefail
+python3 tools/art/test_check_resources.py
+python3 tools/art/check_resources.py
