@@ -1,5 +1,6 @@
 #include "common/EngineTest.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
 #include "engine/Singletons.h"
@@ -14,6 +15,7 @@ void EngineTest::SetUp() {
     eng::FileUtils::getInstance()->setSearchPaths({});
     eng::FileUtils::getInstance()->addResourceRoot(RV_RESOURCES_DIR);
     eng::FileUtils::getInstance()->setWritablePath(dataDir_->path());
+    eng::AudioEngine::setSilent(true);
 }
 
 void EngineTest::TearDown() {
