@@ -166,20 +166,28 @@ def _corner(ctx, w, h):
 
 
 def _inner_corner(ctx, w, h):
-    """Concave corner: the two bands meeting in an L with a rounded inside."""
+    """Concave corner: the two bands meeting in an L, shaded like the edges they join."""
     frame = UI["frame"]
     c = BORDER
+    shade = [(0, f(paint.darken(frame, 0.25))), (0.5, f(frame)), (1, f(paint.darken(frame, 0.25)))]
+    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, c), paint.linear(0, 0, 0, c, shade))
+    ctx.save()
     ctx.new_path()
     ctx.move_to(0, 0)
-    ctx.line_to(w, 0)
-    ctx.line_to(w, c)
-    ctx.line_to(c + 6, c)
-    ctx.curve_to(c + 2, c, c, c + 2, c, c + 6)
+    ctx.line_to(c, c)
     ctx.line_to(c, h)
     ctx.line_to(0, h)
     ctx.close_path()
-    ctx.set_source(paint.radial(0, 0, c * 1.6, [(0, f(paint.darken(frame, 0.25))), (0.35, f(frame)),
-                                               (0.7, f(paint.darken(frame, 0.2))), (1, f(paint.darken(frame, 0.25)))]))
+    ctx.clip()
+    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, c, h), paint.linear(0, 0, c, 0, shade))
+    ctx.restore()
+    # a small fillet softens the inside of the turn
+    ctx.new_path()
+    ctx.move_to(c, c)
+    ctx.line_to(c + 6, c)
+    ctx.curve_to(c + 2, c, c, c + 2, c, c + 6)
+    ctx.close_path()
+    ctx.set_source_rgba(*f(paint.darken(frame, 0.25)))
     ctx.fill()
 
 

@@ -54,6 +54,8 @@ def main():
         out = os.path.join(RES, "fonts")
         os.makedirs(out, exist_ok=True)
         written += fonts.build(out, os.path.join(HERE, "fonts.json"))
+        for fnt in sorted(p for p in written if p.endswith(".fnt")):
+            rendered.append((None, os.path.basename(fnt), fonts.sample(fnt, "Abc 123")))
     if "sounds" in steps:
         out = os.path.join(RES, "sounds")
         os.makedirs(out, exist_ok=True)
