@@ -1,7 +1,8 @@
 #include "engine/Action.h"
 
 #include <algorithm>
-#include <cfloat>
+
+#include "engine/ActionTime.h"
 
 namespace eng {
 
@@ -31,10 +32,10 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    update(std::clamp(elapsed_ / std::max(duration_, FLT_EPSILON), 0.0f, 1.0f));
+    update(reachedTime(elapsed_, duration_) ? 1.0f : std::clamp(elapsed_ / duration_, 0.0f, 1.0f));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return reachedTime(elapsed_, duration_); }
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
