@@ -3,11 +3,13 @@
 
 PNGs decode, sprite-sheet documents parse and keep their frames inside their pages, bitmap fonts
 name existing pages and keep their glyphs inside them, particle descriptions parse and name an
-existing texture, MP3s start with a valid frame. Standard library only.
+existing texture, MP3s start with a valid frame, and every resource file name written as a literal
+in the game's code is provided. Standard library only.
 """
 import json
 import os
 import plistlib
+import re
 import struct
 import sys
 import zlib
@@ -16,6 +18,29 @@ FOLDERS = ["sheets", "images", "fonts", "particles", "sounds"]
 PARTICLE_KEYS = ["maxParticles", "duration", "emitterType", "particleLifespan", "startParticleSize",
                  "blendFuncSource", "blendFuncDestination", "textureFileName"]
 CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+SOURCE_DIRS = ["engine", "leveldoc", "Classes", "android", "desktop"]
+NAMED_FILE = re.compile(r'"([A-Za-z0-9_%.-]+\.(?:png|plist|fnt|mp3|pshs))"')
+
+
+def names_in_code(root):
+    """(source file, name) for every resource file name written as a literal in the game's code."""
+    found = []
+    for folder in SOURCE_DIRS:
+        for base, _, files in os.walk(os.path.join(root, folder)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(base, name)
+                with open(path, errors="replace") as src:
+                    for literal in NAMED_FILE.findall(src.read()):
+                        found.append((os.path.relpath(path, root), literal))
+    return found
+
+
+def name_pattern(literal):
+    """A printf-style name ("BasicMatch-%d.mp3") as a regex over the names it can produce."""
+    parts = re.split(r"%0?\d*d", literal)
+    return re.compile("^" + r"\d+".join(re.escape(p) for p in parts) + "$")
 
 
 class Problems(list):
@@ -75,7 +100,8 @@ def mp3_ok(data):
 
 
 class Checker:
-    def __init__(self, resources, manifest):
+    def __init__(self, resources, manifest, source_root=None):
+        self.source_root = source_root
         self.res = resources
         self.manifest = manifest
         self.problems = Problems()
@@ -106,6 +132,8 @@ class Checker:
                 self._particles(entry)
             elif entry.endswith(".mp3"):
                 self._mp3(entry)
+        if self.source_root:
+            self._names_in_code()
         listed = set(entries)
         for folder in FOLDERS:
             base = os.path.join(self.res, folder)
@@ -113,6 +141,12 @@ class Checker:
                 if folder + "/" + name not in listed:
                     self.problems.add(folder + "/" + name, "not in the manifest (run tools/art/generate)")
         return self.problems
+
+    def _names_in_code(self):
+        for source, literal in names_in_code(self.source_root):
+            pattern = name_pattern(literal)
+            if not any(pattern.match(name) for name in self.by_name):
+                self.problems.add(source, "names %s, which no file in Resources/ provides" % literal)
 
     def _read_manifest(self):
         try:
@@ -258,7 +292,7 @@ class Checker:
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    problems = Checker(os.path.join(root, "Resources"), os.path.join(root, "tools", "art", "manifest.txt")).run()
+    problems = Checker(os.path.join(root, "Resources"), os.path.join(root, "tools", "art", "manifest.txt"), root).run()
     for p in problems:
         print("resources:", p)
     if problems:

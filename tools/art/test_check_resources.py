@@ -75,7 +75,7 @@ class ResourceCheckTest(unittest.TestCase):
         manifest = os.path.join(self.tmp.name, "manifest.txt")
         with open(manifest, "w") as out:
             out.write("# comment\n" + "".join(e + "\n" for e in list(self.files) + list(manifest_extra)))
-        return check_resources.Checker(self.res, manifest).run()
+        return check_resources.Checker(self.res, manifest, self.tmp.name).run()
 
     def assertProblem(self, fragment):
         found = self.problems()
@@ -141,6 +141,16 @@ class ResourceCheckTest(unittest.TestCase):
         found = self.problems()
         self.assertTrue(any("MPEG audio frame" in p for p in found), found)
         self.assertTrue(any("tex.png" in p and "also used" in p for p in found), found)
+
+
+    def test_names_written_in_the_code_must_exist(self):
+        self.good_set()
+        os.makedirs(os.path.join(self.tmp.name, "Classes"))
+        with open(os.path.join(self.tmp.name, "Classes", "Game.cpp"), "w") as out:
+            out.write('play("s.mp3"); play("Basic-%d.mp3"); load("p.plist"); load("gone%02d.png");\n')
+        self.put("sounds/Basic-3.mp3", MP3_FRAME)
+        found = [p for p in self.problems() if "Classes" in p]
+        self.assertEqual(["Classes/Game.cpp: names gone%02d.png, which no file in Resources/ provides"], found)
 
 
 if __name__ == "__main__":
