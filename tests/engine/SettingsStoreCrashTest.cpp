@@ -78,9 +78,11 @@ TEST_F(SettingsStoreCrashTest, EveryReopenAfterAKillShowsOneWholeBatch) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended by itself: " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "writer ended by itself: " << status;
 
-        while (read(pipeEnds[0], &n, sizeof n) == sizeof n) lastFlushed = n;
+        while (read(pipeEnds[0], &n, sizeof n) == sizeof n)
+            lastFlushed = n;
         close(pipeEnds[0]);
         if (lastFlushed != stored) ++roundsWithCommits;
         if (std::filesystem::exists(journal)) ++roundsWithHotJournal;

@@ -43,6 +43,10 @@ struct Barrier {
     const char* reason; // what the failed flush's log line must say
 };
 
+void PrintTo(const Barrier& barrier, std::ostream* out) {
+    *out << barrier.name;
+}
+
 const Barrier kReadOnlyDirectory{
     "ReadOnlyDirectory",
     [](const std::string&) { return geteuid() == 0 ? enterPrivateMounts() : std::string(); },
@@ -95,6 +99,7 @@ class FailedFlushTest : public rvtest::EngineTest, public ::testing::WithParamIn
     }
     void TearDown() override {
         SettingsStore::destroyInstance();
+        if (blocked_) unblock();
         if (prepared_ && GetParam().name == std::string("FullDisk")) umount2(dataDir().c_str(), MNT_DETACH);
         EngineTest::TearDown();
     }
@@ -125,6 +130,11 @@ class FailedFlushTest : public rvtest::EngineTest, public ::testing::WithParamIn
         EXPECT_TRUE(log().contains(GetParam().reason)) << lines();
     }
 
+    void unblock() {
+        GetParam().unblock(dataDir());
+        blocked_ = false;
+    }
+
     std::string lines() { return ::testing::PrintToString(log().lines()); }
 
     bool prepared_ = false;
@@ -145,7 +155,7 @@ TEST_P(FailedFlushTest, ReportsItKeepsTheOldRecordOnFileAndTheChangesInMemory) {
 
 TEST_P(FailedFlushTest, TheNextFlushWritesTheChangesOnceWritesWorkAgain) {
     ASSERT_NO_FATAL_FAILURE(failAFlush());
-    GetParam().unblock(dataDir());
+    unblock();
     EXPECT_TRUE(SettingsStore::getInstance()->flush()) << lines();
 
     SettingsStore* store = reopen();

@@ -166,6 +166,10 @@ struct UnreadableCase {
     std::function<void(const std::string& path)> make;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnreadableStoreTest : public SettingsStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableStoreTest, IsMovedAsideAndAFreshStoreStarts) {
