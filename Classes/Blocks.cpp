@@ -8,7 +8,9 @@
 int Blocks::cols_ = 0;
 int Blocks::rows_ = 0;
 
-Blocks* Blocks::alloc() { return new Blocks(); }
+Blocks* Blocks::alloc() {
+    return new Blocks();
+}
 
 bool Blocks::initWithCols(int cols, int rows) {
     ENG_ASSERT(cols >= 0 && cols <= kBoardMaxCols && rows >= 0 && rows <= kBoardMaxRows,
@@ -19,7 +21,9 @@ bool Blocks::initWithCols(int cols, int rows) {
     return true;
 }
 
-void Blocks::setAllBlocksToNull() { blocks_.fill(nullptr); }
+void Blocks::setAllBlocksToNull() {
+    blocks_.fill(nullptr);
+}
 
 bool Blocks::checkCell(int x, int y) {
     const bool inside = isBoardCell(x, y);
@@ -49,7 +53,8 @@ eng::Vec2 Blocks::getBlockPosByObject(const TileClass* tile) const {
 }
 
 void Blocks::swapBlocks(int x1, int y1, int x2, int y2) {
-    if (checkCell(x1, y1) && checkCell(x2, y2)) std::swap(blocks_[cellIndex(x1, y1)], blocks_[cellIndex(x2, y2)]);
+    if (checkCell(x1, y1) && checkCell(x2, y2))
+        std::swap(blocks_[cellIndex(x1, y1)], blocks_[cellIndex(x2, y2)]);
 }
 
 void Blocks::moveBlock(int x1, int y1, int x2, int y2) {

@@ -11,7 +11,7 @@
 class TileClass;
 
 class Blocks : public eng::Ref {
-public:
+  public:
     // A new grid, all cells empty, held once by the caller.
     static Blocks* alloc();
 
@@ -44,9 +44,11 @@ public:
     void swapBlocks(eng::Vec2 a, eng::Vec2 b) { swapBlocks(cellX(a), cellY(a), cellX(b), cellY(b)); }
     // Whatever stood on `to` drops out of the grid (it is not destroyed).
     void moveBlock(int x1, int y1, int x2, int y2);
-    void moveBlock(eng::Vec2 from, eng::Vec2 to) { moveBlock(cellX(from), cellY(from), cellX(to), cellY(to)); }
+    void moveBlock(eng::Vec2 from, eng::Vec2 to) {
+        moveBlock(cellX(from), cellY(from), cellX(to), cellY(to));
+    }
 
-private:
+  private:
     Blocks() = default;
     static int cellX(eng::Vec2 point) { return static_cast<int>(point.x); }
     static int cellY(eng::Vec2 point) { return static_cast<int>(point.y); }

@@ -8,8 +8,12 @@ constexpr int kBoardMaxCols = 9;
 constexpr int kBoardMaxRows = 10;
 constexpr int kBoardCells = kBoardMaxCols * kBoardMaxRows;
 
-constexpr int cellIndex(int x, int y) { return x * kBoardMaxRows + y; }
-constexpr bool isBoardCell(int x, int y) { return x >= 0 && x < kBoardMaxCols && y >= 0 && y < kBoardMaxRows; }
+constexpr int cellIndex(int x, int y) {
+    return x * kBoardMaxRows + y;
+}
+constexpr bool isBoardCell(int x, int y) {
+    return x >= 0 && x < kBoardMaxCols && y >= 0 && y < kBoardMaxRows;
+}
 
 enum TILE_TYPE {
     TILE_TYPE_CANDY = 2,

@@ -9,16 +9,23 @@
 #include "engine/Log.h"
 
 namespace {
-bool isLayoutType(int code) { return code >= LAYOUT_TYPE_NONE && code <= LAYOUT_TYPE_LOCKED_STONE3; }
+bool isLayoutType(int code) {
+    return code >= LAYOUT_TYPE_NONE && code <= LAYOUT_TYPE_LOCKED_STONE3;
+}
 } // namespace
 
-GBLayout* GBLayout::alloc() { return new GBLayout(); }
+GBLayout* GBLayout::alloc() {
+    return new GBLayout();
+}
 
 const char* GBLayout::sheetNameForMode(int mode) {
     switch (mode) {
-    case GAME_MODE_CLASSIC: return "SW3Classic";
-    case GAME_MODE_LIBRA: return "SW3Libra";
-    default: return "SW3Puzzle";
+    case GAME_MODE_CLASSIC:
+        return "SW3Classic";
+    case GAME_MODE_LIBRA:
+        return "SW3Libra";
+    default:
+        return "SW3Puzzle";
     }
 }
 
@@ -44,8 +51,8 @@ bool GBLayout::decodeSheetRow(const char* sheet, int row) {
     }
     const std::vector<std::string>& fields = (*rows)[row - 1];
     if (fields.size() < kFieldsPerRow) {
-        eng::log("GBLayout: sheet %s.csv row %d holds %zu of %d fields, using a full 9 x 10 board", sheet, row,
-                 fields.size(), kFieldsPerRow);
+        eng::log("GBLayout: sheet %s.csv row %d holds %zu of %d fields, using a full 9 x 10 board", sheet,
+                 row, fields.size(), kFieldsPerRow);
         return false;
     }
     decodeAndTrimLayout(fields);
@@ -64,8 +71,8 @@ void GBLayout::replaceUnknownCodes(const char* sheet, int row) {
             int& code = blockTypes_[x][y];
             if (isLayoutType(code)) continue;
             if (!reported)
-                eng::log("GBLayout: sheet %s.csv row %d holds code %d outside 0 to 8, read as a plain slot", sheet,
-                         row, code);
+                eng::log("GBLayout: sheet %s.csv row %d holds code %d outside 0 to 8, read as a plain slot",
+                         sheet, row, code);
             reported = true;
             code = LAYOUT_TYPE_SLOT;
         }
@@ -73,26 +80,34 @@ void GBLayout::replaceUnknownCodes(const char* sheet, int row) {
 }
 
 void GBLayout::useFullBoard() {
-    for (auto& column : blockTypes_) column.fill(LAYOUT_TYPE_SLOT);
+    for (auto& column : blockTypes_)
+        column.fill(LAYOUT_TYPE_SLOT);
     boardWidth_ = kBoardMaxCols;
     boardHeight_ = kBoardMaxRows;
 }
 
 void GBLayout::applyRotation(int rotation) {
     switch (rotation) {
-    case BOARD_ROTATION_HORIZONTAL_MIRROR: boardHorizontalMirror(); break;
-    case BOARD_ROTATION_VERTICAL_MIRROR: boardVerticalMirror(); break;
+    case BOARD_ROTATION_HORIZONTAL_MIRROR:
+        boardHorizontalMirror();
+        break;
+    case BOARD_ROTATION_VERTICAL_MIRROR:
+        boardVerticalMirror();
+        break;
     case BOARD_ROTATION_BOTH_MIRRORS:
         boardHorizontalMirror();
         boardVerticalMirror();
         break;
-    case BOARD_ROTATION_CLOCKWISE: boardRotateClockwise(); break;
+    case BOARD_ROTATION_CLOCKWISE:
+        boardRotateClockwise();
+        break;
     case BOARD_ROTATION_BOTH_MIRRORS_CLOCKWISE:
         boardHorizontalMirror();
         boardVerticalMirror();
         boardRotateClockwise();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -116,19 +131,25 @@ int GBLayout::decodeField(const std::string& field) {
 void GBLayout::decodeAndTrimLayout(const std::vector<std::string>& fields) {
     cleanUpLayout();
     const int count = std::min<int>(kFieldsPerRow, static_cast<int>(fields.size()));
-    for (int f = 0; f < count; ++f) blockTypes_[f % kBoardMaxCols][f / kBoardMaxCols] = decodeField(fields[f]);
+    for (int f = 0; f < count; ++f)
+        blockTypes_[f % kBoardMaxCols][f / kBoardMaxCols] = decodeField(fields[f]);
 
     int top = 0, bottom = -1, left = 0, right = -1;
-    while (top < kBoardMaxRows && rowEmpty(top)) ++top;
-    for (bottom = kBoardMaxRows - 1; bottom >= top && rowEmpty(bottom); --bottom) {}
-    while (left < kBoardMaxCols && colEmpty(left)) ++left;
-    for (right = kBoardMaxCols - 1; right >= left && colEmpty(right); --right) {}
+    while (top < kBoardMaxRows && rowEmpty(top))
+        ++top;
+    for (bottom = kBoardMaxRows - 1; bottom >= top && rowEmpty(bottom); --bottom) {
+    }
+    while (left < kBoardMaxCols && colEmpty(left))
+        ++left;
+    for (right = kBoardMaxCols - 1; right >= left && colEmpty(right); --right) {
+    }
     boardHeight_ = std::max(0, bottom - top + 1);
     boardWidth_ = std::max(0, right - left + 1);
 
     Grid trimmed{};
     for (int x = 0; x < boardWidth_; ++x)
-        for (int y = 0; y < boardHeight_; ++y) trimmed[x][y] = blockTypes_[left + x][top + y];
+        for (int y = 0; y < boardHeight_; ++y)
+            trimmed[x][y] = blockTypes_[left + x][top + y];
     blockTypes_ = trimmed;
 }
 
@@ -170,8 +191,10 @@ bool GBLayout::holeOnCol(int x) const {
 
 int GBLayout::calMovableCount() const {
     int count = 0;
-    for (int y = 0; y < boardHeight_; ++y) count += holeOnRow(y) ? 0 : 1;
-    for (int x = 0; x < boardWidth_; ++x) count += holeOnCol(x) ? 0 : 1;
+    for (int y = 0; y < boardHeight_; ++y)
+        count += holeOnRow(y) ? 0 : 1;
+    for (int x = 0; x < boardWidth_; ++x)
+        count += holeOnCol(x) ? 0 : 1;
     return count;
 }
 
@@ -192,7 +215,8 @@ bool GBLayout::findEmptySegments(int id, int x, int y) {
 
 void GBLayout::countEffectiveAndEmptySlots() {
     for (int x = 0; x < boardWidth_; ++x)
-        for (int y = 0; y < boardHeight_; ++y) segmentIds_[x][y] = -1;
+        for (int y = 0; y < boardHeight_; ++y)
+            segmentIds_[x][y] = -1;
     effectiveSlots_ = emptySlots_ = emptySegments_ = 0;
     movableCount_ = calMovableCount();
     for (int y = 0; y < boardHeight_; ++y) {
@@ -211,24 +235,28 @@ void GBLayout::countEffectiveAndEmptySlots() {
 void GBLayout::countLockSlots() {
     lockSlots_ = 0;
     for (int x = 0; x < boardWidth_; ++x)
-        for (int y = 0; y < boardHeight_; ++y) lockSlots_ += blockTypes_[x][y] > LAYOUT_TYPE_STONE3 ? 1 : 0;
+        for (int y = 0; y < boardHeight_; ++y)
+            lockSlots_ += blockTypes_[x][y] > LAYOUT_TYPE_STONE3 ? 1 : 0;
 }
 
 void GBLayout::boardHorizontalMirror() {
     for (int y = 0; y < boardHeight_; ++y)
-        for (int x = 0; x < boardWidth_ / 2; ++x) std::swap(blockTypes_[x][y], blockTypes_[boardWidth_ - 1 - x][y]);
+        for (int x = 0; x < boardWidth_ / 2; ++x)
+            std::swap(blockTypes_[x][y], blockTypes_[boardWidth_ - 1 - x][y]);
 }
 
 void GBLayout::boardVerticalMirror() {
     for (int y = 0; y < boardHeight_ / 2; ++y)
-        for (int x = 0; x < boardWidth_; ++x) std::swap(blockTypes_[x][y], blockTypes_[x][boardHeight_ - 1 - y]);
+        for (int x = 0; x < boardWidth_; ++x)
+            std::swap(blockTypes_[x][y], blockTypes_[x][boardHeight_ - 1 - y]);
 }
 
 void GBLayout::boardRotateClockwise() {
     if (boardHeight_ > kBoardMaxCols || boardWidth_ > kBoardMaxRows) return;
     Grid turned{};
     for (int x = 0; x < boardWidth_; ++x)
-        for (int y = 0; y < boardHeight_; ++y) turned[boardHeight_ - 1 - y][x] = blockTypes_[x][y];
+        for (int y = 0; y < boardHeight_; ++y)
+            turned[boardHeight_ - 1 - y][x] = blockTypes_[x][y];
     blockTypes_ = turned;
     std::swap(boardWidth_, boardHeight_);
 }

@@ -62,7 +62,9 @@ void GameParams::destroyInstance() {
     old->release();
 }
 
-const char* GameParams::keyOf(GameParam param) { return kStoredParams[index(param)].key; }
+const char* GameParams::keyOf(GameParam param) {
+    return kStoredParams[index(param)].key;
+}
 
 void GameParams::loadGameParams() {
     FQStorage* storage = FQStorage::sharedManager();
@@ -80,7 +82,8 @@ void GameParams::checkVersion() {
 }
 
 void GameParams::resetGameModeParams() {
-    for (size_t i = kFirstTunable; i < std::size(kStoredParams); ++i) stored_[i] = kStoredParams[i].defaultValue;
+    for (size_t i = kFirstTunable; i < std::size(kStoredParams); ++i)
+        stored_[i] = kStoredParams[i].defaultValue;
 }
 
 void GameParams::saveGameParams() {
@@ -108,8 +111,9 @@ int GameParams::levelSpecialReq() const {
 }
 
 float GameParams::levelTimeLimit() const {
-    return gameMode == GAME_MODE_PUZZLE && levelKind == LEVEL_KIND_TIME ? storedFloat(GameParam::PuzzleTimeLevelTimeLimit)
-                                                                        : 0.0f;
+    return gameMode == GAME_MODE_PUZZLE && levelKind == LEVEL_KIND_TIME
+               ? storedFloat(GameParam::PuzzleTimeLevelTimeLimit)
+               : 0.0f;
 }
 
 int GameParams::dropLargeChance() const {

@@ -24,13 +24,15 @@ int levelSeed(int level, int factor) {
 }
 
 int clampToInt(double value) {
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct PlateCounts {
     int left, right;
 };
-constexpr PlateCounts kLibraPlates[] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 3}, {2, 4}, {3, 4}, {4, 4}};
+constexpr PlateCounts kLibraPlates[] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3},
+                                        {1, 4}, {3, 3}, {2, 4}, {3, 4}, {4, 4}};
 
 } // namespace
 
@@ -52,9 +54,15 @@ void GameParams::setGameMode(int mode, int level) {
     boardHeight = layout->boardHeight();
 
     switch (gameMode) {
-    case GAME_MODE_CLASSIC: applyClassicFormulas(); break;
-    case GAME_MODE_LIBRA: applyLibraFormulas(); break;
-    default: applyPuzzleFormulas(); break;
+    case GAME_MODE_CLASSIC:
+        applyClassicFormulas();
+        break;
+    case GAME_MODE_LIBRA:
+        applyLibraFormulas();
+        break;
+    default:
+        applyPuzzleFormulas();
+        break;
     }
     setupTileSizes();
     setupBoardGeometry();
@@ -88,7 +96,8 @@ void GameParams::chooseLayout() {
         } else {
             layoutRow = FQMath::PseudoRandomInt(1, kPuzzleRows);
             levelKind = FQMath::PseudoRandomInt(LEVEL_KIND_TIME, LEVEL_KIND_LIBRA);
-            boardRotation = FQMath::PseudoRandomInt(BOARD_ROTATION_NONE, BOARD_ROTATION_BOTH_MIRRORS_CLOCKWISE);
+            boardRotation =
+                FQMath::PseudoRandomInt(BOARD_ROTATION_NONE, BOARD_ROTATION_BOTH_MIRRORS_CLOCKWISE);
         }
         break;
     }
@@ -100,7 +109,8 @@ void GameParams::applyClassicFormulas() {
     lockMax = level >= 3 ? level - 2 : 0;
     specialMax = level >= storedInt(GameParam::ClassicDropSpecialStartLevel) ? 3 : 0;
     const float fromThirty = static_cast<float>(30.0 - level);
-    setStored(GameParam::ClassicDropLockChance, clampToInt(std::max(15.0, std::trunc(fromThirty / 30.0 * 60.0 + 15.0))));
+    setStored(GameParam::ClassicDropLockChance,
+              clampToInt(std::max(15.0, std::trunc(fromThirty / 30.0 * 60.0 + 15.0))));
     setStored(GameParam::ClassicLevelScoreReq, clampToInt((static_cast<double>(level) - 1) * 300 + 5000));
 }
 
@@ -125,7 +135,9 @@ void GameParams::applyPuzzleFormulas() {
         setStored(GameParam::PuzzleSpecialLevelSpecialReq,
                   clampToInt(std::min(15.0, std::trunc(static_cast<float>(gameLevel) / 300.0 * 11.0 + 4.0))));
         break;
-    case LEVEL_KIND_LOCK: lockClearMoves = expectedMoveForLockClear(); break;
+    case LEVEL_KIND_LOCK:
+        lockClearMoves = expectedMoveForLockClear();
+        break;
     case LEVEL_KIND_COUNT: {
         const std::vector<int> colours = FQMath::ShuffleSeriesStartAt(1, kCandyColors);
         const int required = storedInt(GameParam::PuzzleCountNumOfTiles);
@@ -137,7 +149,8 @@ void GameParams::applyPuzzleFormulas() {
         setupLibra(FQMath::RandomIntStartAtendAt(storedInt(GameParam::PuzzleLibraMinBalance),
                                                  storedInt(GameParam::PuzzleLibraMaxBalance)));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -152,8 +165,10 @@ void GameParams::setupLibraTilePlate(int type) {
     // The right plate starts halfway along the shuffle, so the plates never share a colour.
     const std::vector<int> colours = FQMath::ShuffleSeriesStartAt(1, kCandyColors);
     libraLeftMask = libraRightMask = 0;
-    for (int i = 0; i < counts.left; ++i) libraLeftMask |= 1u << colours[i];
-    for (int i = 0; i < counts.right; ++i) libraRightMask |= 1u << colours[4 + i];
+    for (int i = 0; i < counts.left; ++i)
+        libraLeftMask |= 1u << colours[i];
+    for (int i = 0; i < counts.right; ++i)
+        libraRightMask |= 1u << colours[4 + i];
 }
 
 void GameParams::setupTileSizes() {
@@ -173,7 +188,8 @@ void GameParams::setupBoardGeometry() {
     const FQUtil* screen = FQUtil::sharedManager();
     boardOffset = screen && screen->aspectSixteenNine ? eng::Vec2(0, 0) : eng::Vec2(0, -3);
     boardSize = eng::Size(tileSize * boardWidth, tileSize * boardHeight);
-    boardOrigin = eng::Vec2(160 - boardSize.width / 2 + boardOffset.x, 240 - boardSize.height / 2 + boardOffset.y);
+    boardOrigin =
+        eng::Vec2(160 - boardSize.width / 2 + boardOffset.x, 240 - boardSize.height / 2 + boardOffset.y);
 }
 
 void GameParams::setupStarThresholds() {

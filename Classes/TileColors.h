@@ -1,18 +1,18 @@
 // The tint of each candy colour, for particles and flashes.
 #pragma once
 
+#include <iterator>
+
 #include "engine/Geometry.h"
 
+// Colours 1 to 8 in order.
+inline constexpr eng::Color3B kCandyTints[] = {
+    {254, 126, 141}, {0, 168, 0},  {255, 154, 20}, {217, 30, 0},
+    {184, 235, 62},  {0, 96, 193}, {237, 17, 87},  {253, 196, 0},
+};
+
+// The special candy (colour 0) and anything unknown are white.
 constexpr eng::Color3B candyTintOfSubType(int colour) {
-    switch (colour) {
-    case 1: return {254, 126, 141};
-    case 2: return {0, 168, 0};
-    case 3: return {255, 154, 20};
-    case 4: return {217, 30, 0};
-    case 5: return {184, 235, 62};
-    case 6: return {0, 96, 193};
-    case 7: return {237, 17, 87};
-    case 8: return {253, 196, 0};
-    default: return eng::colors::white; // the special candy and anything unknown
-    }
+    return colour >= 1 && colour <= static_cast<int>(std::size(kCandyTints)) ? kCandyTints[colour - 1]
+                                                                             : eng::colors::white;
 }

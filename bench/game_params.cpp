@@ -21,7 +21,8 @@ void BM_SetGameModeForEveryPuzzleLevel(benchmark::State& state) {
     params->setGameMode(GAME_MODE_PUZZLE, 1); // reads and caches the sheet
 
     for (auto _ : state) {
-        for (int level = 1; level <= 600; ++level) params->setGameMode(GAME_MODE_PUZZLE, level);
+        for (int level = 1; level <= 600; ++level)
+            params->setGameMode(GAME_MODE_PUZZLE, level);
         benchmark::DoNotOptimize(params->star3Score);
     }
     eng::resetSingletons();

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FQCSVSheet sheet = FQCSVFileReader::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.csv");
+    const FQCSVSheet sheet =
+        FQCSVFileReader::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.csv");
     GBLayout* layout = GBLayout::alloc();
     layout->init();
     for (const FQCSVRow& row : *sheet) {
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(layout->boardWidth() <= kBoardMaxCols && layout->boardHeight() <= kBoardMaxRows);
         int after = 0;
         for (int x = 0; x < kBoardMaxCols; ++x)
-            for (int y = 0; y < kBoardMaxRows; ++y) after += layout->getBlockTypeAtXY(x, y) != 0 ? 1 : 0;
+            for (int y = 0; y < kBoardMaxRows; ++y)
+                after += layout->getBlockTypeAtXY(x, y) != 0 ? 1 : 0;
         require(after == slots); // the transformations only move cells
     }
     layout->release();

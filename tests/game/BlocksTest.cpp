@@ -12,7 +12,7 @@ struct FakeTiles {
 };
 
 class BlocksTest : public rvtest::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         grid = eng::RefPtr<Blocks>(Blocks::alloc());
@@ -25,7 +25,8 @@ protected:
 
 TEST_F(BlocksTest, NewGridIsEmptyAndCellsAreAddressedByPointsOrCoordinates) {
     for (int x = 0; x < kBoardMaxCols; ++x)
-        for (int y = 0; y < kBoardMaxRows; ++y) EXPECT_TRUE(grid->isNullAtXY(x, y));
+        for (int y = 0; y < kBoardMaxRows; ++y)
+            EXPECT_TRUE(grid->isNullAtXY(x, y));
 
     grid->setBlock(tiles[0], eng::Vec2(2.9f, 3.2f)); // points truncate to their cell
     EXPECT_EQ(grid->getBlockAtXY(2, 3), tiles[0]);
@@ -101,7 +102,8 @@ TEST_F(BlocksTest, CellsOffTheGridAreFailedChecksNotMemoryAccesses) {
     EXPECT_TRUE(grid->isNullAtXY(0, 10));
     EXPECT_EQ(log().count("Assert failed: Blocks: cell outside the 9 x 10 grid"), 5);
     for (int x = 0; x < kBoardMaxCols; ++x)
-        for (int y = 0; y < kBoardMaxRows; ++y) EXPECT_TRUE(grid->isNullAtXY(x, y));
+        for (int y = 0; y < kBoardMaxRows; ++y)
+            EXPECT_TRUE(grid->isNullAtXY(x, y));
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using rvtest::fullBoardRow;
 using rvtest::layoutRow;
+using ::testing::ElementsAre;
 
 class GBLayoutTest : public rvtest::LayoutSheetTest {
-protected:
+  protected:
     eng::RefPtr<GBLayout> layout = newLayout();
 
     void decode(std::initializer_list<const char*> lines) {
@@ -115,7 +115,8 @@ TEST_F(GBLayoutTest, QuarterTurnIsSkippedForTenRowsAndMovesTheCornerOtherwise) {
     EXPECT_EQ(layout->getBlockTypeAtXY(0, 0), 1);
 
     auto nineRows = full;
-    for (int x = 0; x < 9; ++x) nineRows[81 + x] = "0";
+    for (int x = 0; x < 9; ++x)
+        nineRows[81 + x] = "0";
     prepare(nineRows, BOARD_ROTATION_CLOCKWISE);
     EXPECT_EQ(layout->boardWidth(), 9);
     EXPECT_EQ(layout->boardHeight(), 9);
@@ -137,9 +138,11 @@ TEST_F(GBLayoutTest, FieldsReadLikeAtoi) {
     struct Case {
         const char* field;
         int code;
-    } cases[] = {{"7", 7},   {"  3", 3}, {"+2", 2},  {"-1", -1}, {"5x", 5},
-                 {"x5", 0},  {"", 0},    {"1\r", 1}, {"99999999999", 2147483647}};
-    for (const Case& c : cases) EXPECT_EQ(GBLayout::decodeField(c.field), c.code) << c.field;
+    } cases[] = {{"7", 7},   {"  3", 3}, {"+2", 2},
+                 {"-1", -1}, {"5x", 5},  {"x5", 0},
+                 {"", 0},    {"1\r", 1}, {"99999999999", 2147483647}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GBLayout::decodeField(c.field), c.code) << c.field;
 }
 
 TEST_F(GBLayoutTest, UnusableSheetRowsBecomeAFullPlainBoardWithOneLogLine) {
@@ -170,7 +173,8 @@ TEST_F(GBLayoutTest, UnusableSheetRowsBecomeAFullPlainBoardWithOneLogLine) {
 TEST_F(GBLayoutTest, AMissingSheetIsLoggedWithTheRowAndPlaysAFullBoard) {
     eng::FileUtils::getInstance()->setSearchPaths({dataDir()}); // no shipped sheets either
     layout->prepareLevel(5, GAME_MODE_LIBRA, BOARD_ROTATION_NONE);
-    EXPECT_TRUE(log().contains("GBLayout: sheet SW3Libra.csv cannot be read, row 5 uses a full 9 x 10 board"));
+    EXPECT_TRUE(
+        log().contains("GBLayout: sheet SW3Libra.csv cannot be read, row 5 uses a full 9 x 10 board"));
     EXPECT_EQ(layout->effectiveSlots(), 90);
     EXPECT_EQ(layout->movableCount(), 19);
 }
@@ -178,7 +182,8 @@ TEST_F(GBLayoutTest, AMissingSheetIsLoggedWithTheRowAndPlaysAFullBoard) {
 TEST_F(GBLayoutTest, CodesOutsideTheLayoutTypesAreReadAsPlainSlots) {
     prepare(layoutRow({"1 9 1", "1 -3 5"}), BOARD_ROTATION_NONE);
     EXPECT_EQ(log().count("GBLayout"), 1);
-    EXPECT_TRUE(log().contains("GBLayout: sheet SW3Puzzle.csv row 1 holds code 9 outside 0 to 8, read as a plain slot"));
+    EXPECT_TRUE(log().contains(
+        "GBLayout: sheet SW3Puzzle.csv row 1 holds code 9 outside 0 to 8, read as a plain slot"));
     EXPECT_THAT(picture(*layout), ElementsAre("1 1 1", "1 1 5"));
     EXPECT_EQ(layout->lockSlots(), 1);
 }

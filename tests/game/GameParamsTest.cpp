@@ -16,7 +16,7 @@ using rvtest::fullBoardRow;
 using rvtest::layoutRow;
 
 class GameParamsTest : public rvtest::LayoutSheetTest {
-protected:
+  protected:
     void SetUp() override {
         LayoutSheetTest::SetUp();
         eng::Director::getInstance()->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
@@ -28,13 +28,15 @@ protected:
     static void storeSet(std::initializer_list<std::pair<const char*, int>> values) {
         FQStorage* storage = FQStorage::sharedManager();
         storage->setIntForKey(1, "GameParamMajorVer");
-        for (auto [key, value] : values) storage->setIntForKey(value, key);
+        for (auto [key, value] : values)
+            storage->setIntForKey(value, key);
     }
 
     // A Puzzle sheet of full boards in which some rows are replaced.
     void writePuzzleSheet(std::initializer_list<std::pair<int, std::vector<std::string>>> rows) {
         std::vector<std::vector<std::string>> sheet(20, fullBoardRow());
-        for (const auto& [number, fields] : rows) sheet[number - 1] = fields;
+        for (const auto& [number, fields] : rows)
+            sheet[number - 1] = fields;
         writeSheet("SW3Puzzle", sheet);
     }
 };
@@ -109,7 +111,7 @@ TEST_F(GameParamsTest, ClassicFormulasFollowTheLevel) {
         bool dropLarge;
         int specialMax;
     } cases[] = {
-        {1, 5000, 73, 0, false, 0},  {2, 5300, 71, 0, true, 0},     {3, 5600, 69, 1, true, 0},
+        {1, 5000, 73, 0, false, 0},   {2, 5300, 71, 0, true, 0},    {3, 5600, 69, 1, true, 0},
         {20, 10700, 35, 18, true, 3}, {30, 13700, 15, 28, true, 3}, {100, 34700, 15, 98, true, 3},
     };
     for (const Case& c : cases) {
@@ -215,9 +217,14 @@ TEST_F(GameParamsTest, LibraPlatesTakeTheirCountsOfColoursAndNeverShareOne) {
 TEST_F(GameParamsTest, LockMovesGrowWithLockSlotsAndShrinkWithTheExpectedScore) {
     // Levels 4, 9 and 16 are lock levels.
     writePuzzleSheet({
-        {4, layoutRow({"5 1 1 1 1 5", "1 1 1 1 1 1", "1 1 5 5 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1",
-                       "1 1 1 1 1 1", "5 1 1 1 1 5"})},
-        {9, [] { auto row = fullBoardRow(); row[0] = row[89] = "8"; return row; }()},
+        {4, layoutRow({"5 1 1 1 1 5", "1 1 1 1 1 1", "1 1 5 5 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1",
+                       "1 1 1 1 1 1", "1 1 1 1 1 1", "5 1 1 1 1 5"})},
+        {9,
+         [] {
+             auto row = fullBoardRow();
+             row[0] = row[89] = "8";
+             return row;
+         }()},
         {16, layoutRow({"1 1 1", "1 5 1", "1 1 1"})},
     });
     struct Case {
@@ -233,8 +240,8 @@ TEST_F(GameParamsTest, LockMovesGrowWithLockSlotsAndShrinkWithTheExpectedScore) 
 }
 
 TEST_F(GameParamsTest, PuzzleStarThresholdsComeFromTheExpectedScore) {
-    writePuzzleSheet({{5, layoutRow({"1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1",
-                                     "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1"})}});
+    writePuzzleSheet({{5, layoutRow({"1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1",
+                                     "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1"})}});
     struct Case {
         int level, star2, star3;
     } cases[] = {{1, 10300, 12800}, {5, 7300, 9100}};
@@ -274,8 +281,8 @@ TEST_F(GameParamsTest, PuzzleKindsSetTheirOwnTargets) {
     EXPECT_GE(std::abs(params().initialLibraDiff), 7);
     EXPECT_LE(std::abs(params().initialLibraDiff), 10);
     EXPECT_NE(params().libraLeftMask, 0u);
-    EXPECT_EQ(params().specialMax + params().lockMax + params().dropLargeChance() + params().dropSpecialChance() +
-                  params().levelScoreReq() + params().levelSpecialReq(),
+    EXPECT_EQ(params().specialMax + params().lockMax + params().dropLargeChance() +
+                  params().dropSpecialChance() + params().levelScoreReq() + params().levelSpecialReq(),
               0);
 }
 

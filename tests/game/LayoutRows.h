@@ -22,7 +22,8 @@ inline std::vector<std::string> layoutRow(std::initializer_list<const char*> lin
     for (const char* line : lines) {
         std::istringstream codes(line);
         std::string code;
-        for (int x = 0; codes >> code; ++x) fields[y * kBoardMaxCols + x] = code == "." ? "0" : code;
+        for (int x = 0; codes >> code; ++x)
+            fields[y * kBoardMaxCols + x] = code == "." ? "0" : code;
         ++y;
     }
     return fields;
@@ -33,7 +34,7 @@ inline std::vector<std::string> fullBoardRow() {
 }
 
 class LayoutSheetTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::FileUtils::getInstance()->setSearchPaths({dataDir()});
@@ -46,7 +47,8 @@ protected:
         FQCSVFileReader::destroyInstance();
         std::ofstream file(dataDir() + name + ".csv");
         for (const auto& fields : rows) {
-            for (size_t i = 0; i < fields.size(); ++i) file << (i ? ";" : "") << fields[i];
+            for (size_t i = 0; i < fields.size(); ++i)
+                file << (i ? ";" : "") << fields[i];
             file << "\n";
         }
     }

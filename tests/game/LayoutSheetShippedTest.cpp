@@ -9,7 +9,7 @@
 namespace {
 
 class ShippedLayoutSheetTest : public rvtest::LayoutSheetTest {
-protected:
+  protected:
     static bool anyCell(const GBLayout& layout, bool (*test)(int code)) {
         for (int x = 0; x < layout.boardWidth(); ++x)
             for (int y = 0; y < layout.boardHeight(); ++y)
@@ -18,7 +18,9 @@ protected:
     }
     static bool isHole(int code) { return code == LAYOUT_TYPE_NONE; }
     static bool isLock(int code) { return code > LAYOUT_TYPE_STONE3; }
-    static bool isBiscuit(int code) { return (code > LAYOUT_TYPE_STONE3 ? code - 4 : code) > LAYOUT_TYPE_SLOT; }
+    static bool isBiscuit(int code) {
+        return (code > LAYOUT_TYPE_STONE3 ? code - 4 : code) > LAYOUT_TYPE_SLOT;
+    }
 };
 
 TEST_F(ShippedLayoutSheetTest, EveryRowOfEverySheetDecodesAsItStands) {
