@@ -208,7 +208,7 @@ def _bubble(frame):
         pieces = 10
         for i in range(pieces):
             a0 = 2 * math.pi * i / pieces
-            gap = 0.12 * frame
+            gap = 0.09 * frame  # stays below half a piece, so every arc runs forwards
             ctx.new_path()
             ctx.arc(cx, cy, r, a0 + gap, a0 + 2 * math.pi / pieces - gap)
             ctx.set_line_cap(cairo.LINE_CAP_ROUND)

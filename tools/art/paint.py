@@ -20,10 +20,6 @@ def darken(c, k):
     return tuple(v * (1 - k) for v in c[:3])
 
 
-def mix(a, b, k):
-    return tuple(x + (y - x) * k for x, y in zip(a[:3], b[:3]))
-
-
 def canvas(w, h):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     ctx = cairo.Context(surface)

@@ -6,6 +6,7 @@ import cairo
 import board
 import candies
 import paint
+import scenery
 import shapes
 from atlas import Picture
 from paint import f
@@ -184,10 +185,6 @@ def _arrow_down(ctx, w, h):
     paint.glossy(ctx, path, w / 2, h * 0.4, w * 0.4, (255, 90, 120), shadow=0.2, rim=0.05)
 
 
-def _cookie_icon(ctx, w, h):
-    board._biscuit(1)(ctx, w, h)
-
-
 def _special_icon(ctx, w, h):
     candies.body(ctx, 0, w / 2, h / 2, w * 0.4)
 
@@ -216,19 +213,6 @@ def panel_pictures():
         Picture("gp_libra_arrow", 24, 24, _arrow_down),
         Picture("gp_libra", 100, 100, balance),
     ]
-
-
-def _round_button(icon, base=(255, 140, 60)):
-    def draw(ctx, w, h):
-        cx, cy, r = w / 2, h / 2, w * 0.42
-        ctx.new_path()
-        shapes.circle(ctx, cx, cy, r)
-        ctx.set_source_rgba(1, 1, 1, 1)
-        ctx.set_line_width(w * 0.08)
-        ctx.stroke()
-        paint.glossy(ctx, lambda: shapes.circle(ctx, cx, cy, r), cx, cy, r, base, shadow=0.3, rim=0.03)
-        icon(ctx, cx, cy, r)
-    return draw
 
 
 def icon_pause(ctx, cx, cy, r):
@@ -279,8 +263,14 @@ def _level_up(ctx, w, h):
 def upper_pictures():
     return [
         Picture("gp_topCover", 640, 150, _top_cover),
-        Picture("gp_btnPause", 84, 84, _round_button(icon_pause, (255, 120, 160))),
-        Picture("gp_btnItem", 84, 84, _round_button(icon_wand, (140, 110, 240))),
+        Picture("gp_btnPause", 84, 84, scenery.round_button(icon_pause, (255, 120, 160))),
+        Picture("gp_btnItem", 84, 84, scenery.round_button(icon_wand, (140, 110, 240))),
         Picture("gp_coinsIcon", 60, 60, _heart_icon),
         Picture("gp_levelup", 220, 70, _level_up),
-    ] + board.upper_bolts()
+    ] + board.upper_bolts() + [Picture(name, 64, 64, scenery.round_button(scenery.icon_symbol(symbol), (120, 140, 190)))
+                               for name, symbol in TEST_BUTTONS]
+
+
+# the play screen's debug buttons, hidden in normal play
+TEST_BUTTONS = [("test_show", "?"), ("test_rewind", "<<"), ("test_previous", "<"), ("test_ok", "OK"),
+                ("test_cancel", "X"), ("test_next", ">"), ("test_fastforward", ">>")]

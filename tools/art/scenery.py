@@ -41,7 +41,7 @@ def background(top, bottom, seed, candy_alpha=0.07):
     return draw
 
 
-def button(label, base, w_px=None):
+def button(label, base):
     """A pill button with its label, the style every screen's buttons share."""
     def draw(ctx, w, h):
         paint.panel(ctx, 4, 4, w - 8, h - 10, (h - 10) / 2, base, shadow=0.35, border_width=5)
@@ -202,21 +202,11 @@ def character(colour, scale=0.38):
     return draw
 
 
-def star_picture(alpha=1.0, points=5):
+def star_picture():
     def draw(ctx, w, h):
-        path = lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, points, 0.5, w * 0.05)
+        path = lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, 5, 0.5, w * 0.05)
         paint.glossy(ctx, path, w / 2, h * 0.52, w * 0.46, UI["gold"], shadow=0.3, rim=0.04)
     return draw
-
-
-def star_outline(ctx, w, h):
-    path = lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.42, 5, 0.5, w * 0.05)
-    paint.fill_path(ctx, path, (0.3, 0.2, 0.4, 0.35))
-    ctx.new_path()
-    path()
-    ctx.set_line_width(3)
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.stroke()
 
 
 def heart_picture(ctx, w, h):
@@ -312,3 +302,10 @@ def ribbon(base):
             paint.fill_path(ctx, lambda: shapes.rounded_polygon(ctx, pts, 4), f(paint.darken(base, 0.25)))
         paint.panel(ctx, 40, 6, w - 80, h * 0.7, 20, base, shadow=0.3, border_width=5)
     return draw
+
+
+def icon_symbol(symbol):
+    """A round button's pictogram drawn from a short text symbol (debug buttons)."""
+    def icon(ctx, cx, cy, r):
+        paint.text(ctx, symbol, cx, cy, r * 0.9, (255, 255, 255), outline=(40, 60, 110), outline_width=r * 0.1)
+    return icon

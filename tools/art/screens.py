@@ -10,7 +10,6 @@ import paint
 import scenery as s
 import shapes
 from atlas import Picture
-from paint import f
 
 ORANGE = (255, 150, 50)
 GREEN = (90, 200, 80)
@@ -23,16 +22,12 @@ GREY = (160, 160, 175)
 def _title(ctx, w, h):
     """The game's name in round, candy-striped letters."""
     fill = paint.linear(0, h * 0.15, 0, h * 0.7, [(0, (1, 0.95, 0.55, 1)), (0.5, (1, 0.65, 0.3, 1)), (1, (1, 0.35, 0.5, 1))])
-    paint.text(ctx, "Rivavede", w / 2, h * 0.36, h * 0.36, fill, outline=(120, 30, 80), outline_width=h * 0.07)
-    cx, cy, r = w / 2, h * 0.76, h * 0.2
+    paint.text(ctx, "Rivavede", w / 2, h * 0.33, h * 0.34, fill, outline=(120, 30, 80), outline_width=h * 0.07)
+    cx, cy, r = w / 2, h * 0.73, h * 0.24
     candies.body(ctx, 0, cx, cy, r)
-    paint.text(ctx, "3", cx, cy, r * 1.3, (255, 255, 255), outline=(120, 30, 80), outline_width=r * 0.22)
+    paint.text(ctx, "3", cx, cy + r * 0.04, r * 1.5, (255, 255, 255), outline=(120, 30, 80), outline_width=r * 0.2)
     for x, y, k in ((0.08, 0.12, 0.09), (0.93, 0.2, 0.07), (0.2, 0.7, 0.05), (0.8, 0.72, 0.06)):
         paint.sparkle(ctx, w * x, h * y, h * k, 1.0)
-
-
-def _bar(colour, width, height, start=0.0, end=1.0):
-    return panel.bar_fill(colour, start, end)
 
 
 def mm_pictures():
@@ -222,10 +217,6 @@ def _slider_thumb(ctx, w, h):
     paint.glossy(ctx, lambda: shapes.circle(ctx, w / 2, h / 2, w * 0.4), w / 2, h / 2, w * 0.4, PINK, shadow=0.3, rim=0.04)
 
 
-def _icon(icon, base):
-    return s.round_button(icon, base)
-
-
 def _favourite(ctx, w, h):
     """The candy friend who falls off the screen when the favourite-candy dialog opens."""
     s.character(5, 0.36)(ctx, w, h)
@@ -258,9 +249,9 @@ def dl_pictures():
         Picture("dl_sliderTrack", 420, 32, panel.bar_track),
         Picture("dl_sliderFill", 420, 32, panel.bar_fill(PINK)),
         Picture("dl_sliderThumb", 60, 60, _slider_thumb),
-        Picture("dl_iconMusic", 72, 72, _icon(s.icon_note, PURPLE)),
-        Picture("dl_iconSfx", 72, 72, _icon(s.icon_speaker, PURPLE)),
-        Picture("dl_iconPower", 72, 72, _icon(s.icon_leaf, GREEN)),
+        Picture("dl_iconMusic", 72, 72, s.round_button(s.icon_note, PURPLE)),
+        Picture("dl_iconSfx", 72, 72, s.round_button(s.icon_speaker, PURPLE)),
+        Picture("dl_iconPower", 72, 72, s.round_button(s.icon_leaf, GREEN)),
         Picture("lr_1stars", 150, 56, s.stars_badge(1)),
         Picture("lr_2stars", 150, 56, s.stars_badge(2)),
         Picture("lr_3stars", 150, 56, s.stars_badge(3)),

@@ -1,5 +1,4 @@
 """A small additive synthesiser and step sequencer: instruments, notes, filtered noise, drums."""
-import math
 import re
 
 import numpy as np
