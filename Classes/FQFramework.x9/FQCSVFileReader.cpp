@@ -1,5 +1,7 @@
 #include "FQFramework.x9/FQCSVFileReader.h"
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
@@ -12,13 +14,14 @@ FQCSVFileReader*& instance() {
 
 // Tabs become spaces; a backslash becomes a line feed and swallows the character after it into a
 // space, so the two characters \n of a sheet make a line break. A final backslash stays.
-std::string cleanField(std::string_view raw, const std::string& fileName) {
+void addField(FQCSVRow& row, std::string_view raw, bool hasSpecials, const std::string& fileName) {
     if (raw.size() > FQCSVFileReader::kMaxFieldLength) {
         eng::log("FQCSVFileReader: a field of %zu characters in %s keeps its first %zu", raw.size(),
                  fileName.c_str(), FQCSVFileReader::kMaxFieldLength);
         raw = raw.substr(0, FQCSVFileReader::kMaxFieldLength);
     }
-    std::string field(raw);
+    std::string& field = row.emplace_back(raw);
+    if (!hasSpecials) return;
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\t') {
             field[i] = ' ';
@@ -27,16 +30,27 @@ std::string cleanField(std::string_view raw, const std::string& fileName) {
             field[++i] = ' ';
         }
     }
-    return field;
 }
 
+// One pass over the line: layout rows are mostly one- and two-character fields, too short for a
+// search call per field to pay.
 FQCSVRow parseLine(std::string_view line, const std::string& fileName) {
     FQCSVRow row;
-    size_t from = 0;
-    for (size_t at; (at = line.find(';', from)) != std::string_view::npos; from = at + 1)
-        row.push_back(cleanField(line.substr(from, at - from), fileName));
+    row.reserve(std::count(line.begin(), line.end(), ';') + 1);
+    size_t start = 0;
+    bool hasSpecials = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ';') {
+            addField(row, line.substr(start, i - start), hasSpecials, fileName);
+            start = i + 1;
+            hasSpecials = false;
+        } else if (c == '\\' || c == '\t') {
+            hasSpecials = true;
+        }
+    }
     // A semicolon that ends the line starts no further field.
-    if (from < line.size() || row.empty()) row.push_back(cleanField(line.substr(from), fileName));
+    if (start < line.size() || row.empty()) addField(row, line.substr(start), hasSpecials, fileName);
     return row;
 }
 } // namespace
