@@ -43,17 +43,18 @@ void SettingsDatabase::close() {
     db_ = nullptr;
 }
 
-bool SettingsDatabase::open(std::map<std::string, SettingsValue>& rows) {
+SettingsDatabase::Opened SettingsDatabase::open(std::map<std::string, SettingsValue>& rows) {
     std::string why;
     Outcome outcome = attempt(rows, why);
-    if (outcome == Outcome::Unreadable) {
+    bool fresh = outcome == Outcome::Unreadable;
+    if (fresh) {
         std::string moveError;
         std::string aside = moveAside(moveError);
         if (aside.empty()) {
             log("SettingsStore: %s cannot be read (%s) and cannot be moved aside (%s); settings stay in "
                 "memory",
                 path_.c_str(), why.c_str(), moveError.c_str());
-            return false;
+            return Opened::None;
         }
         log("SettingsStore: %s cannot be read (%s); moved it to %s and started a fresh store", path_.c_str(),
             why.c_str(), aside.c_str());
@@ -61,9 +62,9 @@ bool SettingsDatabase::open(std::map<std::string, SettingsValue>& rows) {
     }
     if (outcome != Outcome::Opened) {
         log("SettingsStore: cannot open %s (%s); settings stay in memory", path_.c_str(), why.c_str());
-        return false;
+        return Opened::None;
     }
-    return true;
+    return fresh ? Opened::Fresh : Opened::Existing;
 }
 
 SettingsDatabase::Outcome SettingsDatabase::attempt(std::map<std::string, SettingsValue>& rows,

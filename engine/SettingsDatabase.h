@@ -19,10 +19,11 @@ class SettingsDatabase {
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
+    enum class Opened { Existing, Fresh, None };
     // Opens the file and reads every row into `rows`. A file that is no database or fails its
-    // integrity check is renamed aside and a fresh one started; either way the log says so.
-    // False (and a log line) when no file could be opened: the store then lives in memory.
-    bool open(std::map<std::string, SettingsValue>& rows);
+    // integrity check is renamed aside and a fresh one started (Fresh); either way the log says
+    // so. None (and a log line) when no file could be opened: the store then lives in memory.
+    Opened open(std::map<std::string, SettingsValue>& rows);
     bool isOpen() const { return db_ != nullptr; }
 
     // Writes `keys` with their values from `values` in one transaction. On failure the file

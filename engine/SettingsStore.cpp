@@ -29,7 +29,11 @@ struct SettingsStore::Impl {
     void openDatabase() {
         database = std::make_unique<SettingsDatabase>(FileUtils::getInstance()->writablePath() + kFileName);
         std::map<std::string, SettingsValue> rows;
-        database->open(rows);
+        if (database->open(rows) == SettingsDatabase::Opened::Fresh) {
+            // The old file went aside mid-run: the fresh one must get the whole record in memory.
+            for (const auto& entry : values)
+                changed.insert(entry.first);
+        }
         // What was set before a late open wins over the file.
         for (auto& [key, value] : rows)
             if (!changed.contains(key)) values.insert_or_assign(key, std::move(value));

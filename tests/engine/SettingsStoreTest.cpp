@@ -225,6 +225,22 @@ TEST_F(SettingsStoreTest, MovingAsideTakesTheNextFreeNumber) {
     EXPECT_TRUE(reopen()->getBoolForKey("x"));
 }
 
+TEST_F(SettingsStoreTest, AFileDamagedWhileOpenIsReplacedWithTheWholeRecordInMemory) {
+    store()->setIntegerForKey("kept", 1);
+    store()->setIntegerForKey("changed", 2);
+    ASSERT_TRUE(store()->flush());
+    writeFile(storePath(), std::string(fs::file_size(storePath()), '#'));
+
+    store()->setIntegerForKey("changed", 3);
+    EXPECT_FALSE(store()->flush());
+    EXPECT_TRUE(store()->flush());
+    EXPECT_TRUE(log().contains("moved it to " + storePath() + ".broken-1"))
+        << ::testing::PrintToString(log().lines());
+    SettingsStore* again = reopen();
+    EXPECT_EQ(again->getIntegerForKey("kept"), 1);
+    EXPECT_EQ(again->getIntegerForKey("changed"), 3);
+}
+
 TEST_F(SettingsStoreTest, AnEmptyFileIsAnEmptyStoreNotABrokenOne) {
     writeFile(storePath(), "");
     store()->setIntegerForKey("n", 1);
