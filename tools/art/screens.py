@@ -17,6 +17,8 @@ PINK = (255, 110, 160)
 BLUE = (70, 160, 250)
 PURPLE = (150, 100, 230)
 GREY = (160, 160, 175)
+LEVEL_COLOURS = [(255, 120, 150), (110, 200, 90), (255, 165, 60), (240, 90, 70), (170, 220, 70), (80, 150, 240),
+                 (230, 80, 140), (250, 200, 50)]
 
 
 def _title(ctx, w, h):
@@ -47,30 +49,38 @@ def mm_pictures():
 
 
 def _path_row(odd):
-    """The dotted candy path through a row of three stages, turning down to the next row."""
+    """A dotted candy trail through a row's three stages, with sprinkles; even and odd rows differ."""
     def draw(ctx, w, h):
         xs = [0.2, 0.45, 0.7]
         if odd:
             xs = [1 - x for x in xs]
         y = h * 0.6  # pictures are y down; the stages sit at 0.4 of the height from the bottom
-        end_x = w * (0.9 if not odd else 0.1)
-        pts = [(w * x, y) for x in xs] + [(end_x, y), (end_x, 0)]
-        start_x = w * (0.1 if not odd else 0.9)
-        pts = [(start_x, h), (start_x, y)] + pts
         ctx.new_path()
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
-        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.move_to(w * 0.03, y)
+        steps = 60
+        for i in range(1, steps + 1):
+            t = i / steps
+            ctx.line_to(w * (0.03 + 0.94 * t), y + h * 0.06 * math.sin(t * math.pi * 3 + (math.pi if odd else 0)))
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.set_source_rgba(1, 1, 1, 0.45)
-        ctx.set_line_width(34)
+        ctx.set_line_width(30)
         ctx.stroke_preserve()
         ctx.set_dash([2, 22])
-        ctx.set_source_rgba(1, 0.55, 0.7, 0.9)
+        ctx.set_source_rgba(*paint.f(PINK if odd else ORANGE, 0.9))
         ctx.set_line_width(12)
         ctx.stroke()
         ctx.set_dash([])
+        rng = random.Random(5 + odd)
+        for _ in range(14):
+            sx, sy = rng.uniform(10, w - 10), rng.uniform(10, h - 10)
+            if min(abs(sx - w * x) for x in xs) < 60 and abs(sy - y) < 70:
+                continue
+            colour = LEVEL_COLOURS[rng.randrange(len(LEVEL_COLOURS))]
+            ctx.save()
+            ctx.translate(sx, sy)
+            ctx.rotate(rng.uniform(0, math.pi))
+            paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, -9, -3, 18, 6, 3), paint.f(colour, 0.8))
+            ctx.restore()
     return draw
 
 
@@ -102,9 +112,6 @@ def ws_pictures():
         Picture("ws_title", 480, 110, s.ribbon(PINK)),
     ]
 
-
-LEVEL_COLOURS = [(255, 120, 150), (110, 200, 90), (255, 165, 60), (240, 90, 70), (170, 220, 70), (80, 150, 240),
-                 (230, 80, 140), (250, 200, 50)]
 
 
 def _level_button(colour, finished):
