@@ -27,7 +27,8 @@ std::string layoutSheet() {
 
 void BM_ParseLayoutSheet(benchmark::State& state) {
     const std::string text = layoutSheet();
-    for (auto _ : state) benchmark::DoNotOptimize(FQCSVFileReader::parse(text, "bench.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FQCSVFileReader::parse(text, "bench.csv"));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseLayoutSheet)->Unit(benchmark::kMicrosecond);
@@ -84,7 +85,8 @@ BENCHMARK(BM_TickDeepChain);
 
 void BM_TickDeepChainWithTransition(benchmark::State& state) {
     DeepMachine machine(true);
-    for (auto _ : state) machine.fsm->tick(1.0f / 60.0f);
+    for (auto _ : state)
+        machine.fsm->tick(1.0f / 60.0f);
     if (machine.owner->events == 0) state.SkipWithError("no transition ran");
 }
 BENCHMARK(BM_TickDeepChainWithTransition);

@@ -6,7 +6,8 @@
 #include "engine/Node.h"
 
 FQColorFlash* FQColorFlash::actionWithDuration(float duration) {
-    return eng::createAutoreleased(new FQColorFlash, [&](FQColorFlash* a) { return a->initWithDuration(duration); });
+    return eng::createAutoreleased(new FQColorFlash,
+                                   [&](FQColorFlash* a) { return a->initWithDuration(duration); });
 }
 
 void FQColorFlash::update(float) {

@@ -1,6 +1,8 @@
 #include "FQFramework.x9/FQEaseSmallBounce.h"
 
-FQEaseSmallBounce* FQEaseSmallBounce::create(eng::ActionInterval* inner) { return createAs<FQEaseSmallBounce>(inner); }
+FQEaseSmallBounce* FQEaseSmallBounce::create(eng::ActionInterval* inner) {
+    return createAs<FQEaseSmallBounce>(inner);
+}
 
 float FQEaseSmallBounce::bounceTime(float t) const {
     // The rise in double precision, the bounces in single, as the curve was first tuned.

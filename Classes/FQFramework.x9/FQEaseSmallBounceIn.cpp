@@ -6,7 +6,9 @@ FQEaseSmallBounceIn* FQEaseSmallBounceIn::create(eng::ActionInterval* inner) {
     return createAs<FQEaseSmallBounceIn>(inner);
 }
 
-void FQEaseSmallBounceIn::update(float progress) { inner()->update(1 - bounceTime(1 - progress)); }
+void FQEaseSmallBounceIn::update(float progress) {
+    inner()->update(1 - bounceTime(1 - progress));
+}
 
 eng::ActionEase* FQEaseSmallBounceIn::reverse() const {
     eng::ActionInterval* reversed = reversedInner();

@@ -6,7 +6,9 @@ FQEaseSmallBounceOut* FQEaseSmallBounceOut::create(eng::ActionInterval* inner) {
     return createAs<FQEaseSmallBounceOut>(inner);
 }
 
-void FQEaseSmallBounceOut::update(float progress) { inner()->update(bounceTime(progress)); }
+void FQEaseSmallBounceOut::update(float progress) {
+    inner()->update(bounceTime(progress));
+}
 
 eng::ActionEase* FQEaseSmallBounceOut::reverse() const {
     eng::ActionInterval* reversed = reversedInner();

@@ -1,7 +1,8 @@
 #include "FQFramework.x9/FQFollowNode.h"
 
 FQFollowNode* FQFollowNode::actionWithTarget(eng::Node* followed) {
-    return eng::createAutoreleased(new FQFollowNode, [&](FQFollowNode* a) { return a->initWithTarget(followed); });
+    return eng::createAutoreleased(new FQFollowNode,
+                                   [&](FQFollowNode* a) { return a->initWithTarget(followed); });
 }
 
 bool FQFollowNode::initWithTarget(eng::Node* followed) {
@@ -14,7 +15,9 @@ void FQFollowNode::step(float) {
     if (target_ && !isDone()) target_->setPosition(followed_->position());
 }
 
-bool FQFollowNode::isDone() const { return !followed_ || !followed_->isRunning(); }
+bool FQFollowNode::isDone() const {
+    return !followed_ || !followed_->isRunning();
+}
 
 void FQFollowNode::stop() {
     followed_.reset();

@@ -35,7 +35,9 @@ void FQMath::setSeed(unsigned seed) {
     seeded = true;
 }
 
-void FQMath::resetRandomSeed() { seeded = false; }
+void FQMath::resetRandomSeed() {
+    seeded = false;
+}
 
 long FQMath::draw() {
     setRandomSeed();
@@ -55,12 +57,15 @@ int FQMath::RandomIntStartAtendAt(int a, int b) {
     return a + static_cast<int>(static_cast<float>(int64_t{b} - a + 1) * unit);
 }
 
-bool FQMath::RandomBoolean() { return RandomIntStartAtendAt(0, 1) == 0; }
+bool FQMath::RandomBoolean() {
+    return RandomIntStartAtendAt(0, 1) == 0;
+}
 
 std::vector<int> FQMath::ShuffleSeriesStartAt(int first, int last) {
     if (seriesCache.first != first || seriesCache.last != last) {
         seriesCache = SeriesCache{first, last, {}};
-        for (int v = first; v <= last; ++v) seriesCache.values.push_back(v);
+        for (int v = first; v <= last; ++v)
+            seriesCache.values.push_back(v);
     }
     return ShuffleArray(seriesCache.values);
 }
@@ -79,7 +84,9 @@ std::vector<std::string> FQMath::ShuffleMatrixStartXY(int x0, int x1, int y0, in
     return ShuffleArray(cache.cells);
 }
 
-void FQMath::prng_setSeed(int seed) { prngSeed = seed; }
+void FQMath::prng_setSeed(int seed) {
+    prngSeed = seed;
+}
 
 int FQMath::prng_rand() {
     // Carta's form: the product split in 16-bit halves, folded back without a division. Unsigned
@@ -98,9 +105,13 @@ int FQMath::PseudoRandomInt(int a, int b) {
     return a + static_cast<int>(static_cast<double>(int64_t{b} - a + 1) * unit);
 }
 
-float FQMath::convertToDegreeFromRaidan(float radians) { return radians * 180.0f / kPi; }
+float FQMath::convertToDegreeFromRaidan(float radians) {
+    return radians * 180.0f / kPi;
+}
 
-float FQMath::convertToRaidanFromDegree(float degrees) { return degrees * kPi / 180.0f; }
+float FQMath::convertToRaidanFromDegree(float degrees) {
+    return degrees * kPi / 180.0f;
+}
 
 float FQMath::degreesFromPointtoPoint(eng::Vec2 from, eng::Vec2 to) {
     float radians = std::atan2(to.x - from.x, to.y - from.y);
@@ -113,9 +124,13 @@ eng::Vec2 FQMath::pointFromPointatDistanceatDegree(eng::Vec2 from, float distanc
     return {from.x + distance * std::sin(radians), from.y + distance * std::cos(radians)};
 }
 
-float FQMath::distanceFromPointtoPoint(eng::Vec2 p, eng::Vec2 q) { return std::hypot(q.x - p.x, q.y - p.y); }
+float FQMath::distanceFromPointtoPoint(eng::Vec2 p, eng::Vec2 q) {
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
 
-eng::Vec2 FQMath::midPointFromPointtoPoint(eng::Vec2 p, eng::Vec2 q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+eng::Vec2 FQMath::midPointFromPointtoPoint(eng::Vec2 p, eng::Vec2 q) {
+    return {(p.x + q.x) / 2, (p.y + q.y) / 2};
+}
 
 float FQMath::distanceFromPointtoLine(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
     if (a.x == b.x) return std::fabs(b.x - p.x);
@@ -128,7 +143,8 @@ eng::Vec2 FQMath::intersectionOfLinesFromPoints(eng::Vec2 a, eng::Vec2 b, eng::V
     if (denominator == 0) return kParallel;
     const float ab = a.x * b.y - a.y * b.x;
     const float cd = c.x * d.y - c.y * d.x;
-    return {(ab * (c.x - d.x) - (a.x - b.x) * cd) / denominator, (ab * (c.y - d.y) - (a.y - b.y) * cd) / denominator};
+    return {(ab * (c.x - d.x) - (a.x - b.x) * cd) / denominator,
+            (ab * (c.y - d.y) - (a.y - b.y) * cd) / denominator};
 }
 
 eng::Vec2 FQMath::intersectionOfLinesXY(float ax, float ay, float bx, float by, float cx, float cy, float dx,

@@ -25,7 +25,8 @@ public:
         const int n = static_cast<int>(array.size());
         if (n <= 1) return array;
         for (int pass = 0; pass < 2; ++pass)
-            for (int i = n - 1; i >= 0; --i) std::swap(array[i], array[RandomIntStartAtendAt(0, i)]);
+            for (int i = n - 1; i >= 0; --i)
+                std::swap(array[i], array[RandomIntStartAtendAt(0, i)]);
         return array;
     }
     // first ... last in random order. The same range reshuffles the previous order.
@@ -51,8 +52,8 @@ public:
     static constexpr eng::Vec2 kNoCrossing{-1, -1};
     // The crossing of line ab with line cd, or kParallel.
     static eng::Vec2 intersectionOfLinesFromPoints(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d);
-    static eng::Vec2 intersectionOfLinesXY(float ax, float ay, float bx, float by, float cx, float cy, float dx,
-                                           float dy);
+    static eng::Vec2 intersectionOfLinesXY(float ax, float ay, float bx, float by, float cx, float cy,
+                                           float dx, float dy);
     // Inside the axis-aligned box spanned by a and b, edges included.
     static bool pointOnLineSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
     // The crossing when it lies on both segments, or kNoCrossing.

@@ -10,7 +10,9 @@ FQMusicBox*& instance() {
     return current;
 }
 
-eng::AudioEngine& audio() { return *eng::AudioEngine::getInstance(); }
+eng::AudioEngine& audio() {
+    return *eng::AudioEngine::getInstance();
+}
 } // namespace
 
 FQMusicBox* FQMusicBox::sharedEngine() {
@@ -35,7 +37,9 @@ void FQMusicBox::playBackgroundMusic(const std::string& name, bool loop) {
     audio().playBackgroundMusic(name, loop);
 }
 
-void FQMusicBox::playBackgroundMusicForLevel(int level) { playBackgroundMusic(Music::musicNameForLevel(level), true); }
+void FQMusicBox::playBackgroundMusicForLevel(int level) {
+    playBackgroundMusic(Music::musicNameForLevel(level), true);
+}
 
 void FQMusicBox::stopBackgroundMusic() {
     currentMusic_.clear();
@@ -43,22 +47,34 @@ void FQMusicBox::stopBackgroundMusic() {
     audio().stopBackgroundMusic(false);
 }
 
-void FQMusicBox::playEffect(const std::string& name) { playEffect(name, -1); }
+void FQMusicBox::playEffect(const std::string& name) {
+    playEffect(name, -1);
+}
 
-void FQMusicBox::playEffect(const std::string& name, int variant) { audio().playEffect(Music::sfxName(name, variant)); }
+void FQMusicBox::playEffect(const std::string& name, int variant) {
+    audio().playEffect(Music::sfxName(name, variant));
+}
 
 void FQMusicBox::playEffect(const std::string& name, int, int priority) {
     audio().playEffectWithPriority(name, priority);
 }
 
-void FQMusicBox::playEffectPitch(const std::string& name, float) { playEffect(name); }
+void FQMusicBox::playEffectPitch(const std::string& name, float) {
+    playEffect(name);
+}
 
-void FQMusicBox::playEffectPitchVar(const std::string& name, float) { playEffect(name); }
+void FQMusicBox::playEffectPitchVar(const std::string& name, float) {
+    playEffect(name);
+}
 
-void FQMusicBox::preloadEffect(const std::string& name) { audio().preloadEffect(name); }
+void FQMusicBox::preloadEffect(const std::string& name) {
+    audio().preloadEffect(name);
+}
 
 void FQMusicBox::setBackgroundMusicVolume(float volume) {
     audio().setBackgroundMusicVolume(static_cast<float>(volume * kMusicVolumeFactor));
 }
 
-void FQMusicBox::setEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
+void FQMusicBox::setEffectsVolume(float volume) {
+    audio().setEffectsVolume(volume);
+}

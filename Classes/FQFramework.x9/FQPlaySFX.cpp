@@ -4,12 +4,14 @@
 #include "FQFramework.x9/FQMusicBox.h"
 
 FQPlaySFX* FQPlaySFX::actionWithSfxFile(const std::string& name) {
-    return eng::createAutoreleased(new FQPlaySFX, [&](FQPlaySFX* a) { return a->initWithSfxFile(name, 1.0f); });
+    return eng::createAutoreleased(new FQPlaySFX,
+                                   [&](FQPlaySFX* a) { return a->initWithSfxFile(name, 1.0f); });
 }
 
 FQPlaySFX* FQPlaySFX::actionWithSfxFile(const std::string& name, float variation) {
     const float pitch = FQMath::RandomFloatStartAtendAt(1.0f - variation, 1.0f + variation);
-    return eng::createAutoreleased(new FQPlaySFX, [&](FQPlaySFX* a) { return a->initWithSfxFile(name, pitch); });
+    return eng::createAutoreleased(new FQPlaySFX,
+                                   [&](FQPlaySFX* a) { return a->initWithSfxFile(name, pitch); });
 }
 
 bool FQPlaySFX::initWithSfxFile(const std::string& name, float pitch) {
@@ -18,7 +20,9 @@ bool FQPlaySFX::initWithSfxFile(const std::string& name, float pitch) {
     return true;
 }
 
-void FQPlaySFX::update(float) { execute(); }
+void FQPlaySFX::update(float) {
+    execute();
+}
 
 void FQPlaySFX::execute() {
     if (!sfxFile_.empty()) FQMusicBox::sharedEngine()->playEffectPitch(sfxFile_, pitch_);
@@ -26,5 +30,6 @@ void FQPlaySFX::execute() {
 
 FQPlaySFX* FQPlaySFX::clone() const {
     // A copy sounds like its original.
-    return eng::createAutoreleased(new FQPlaySFX, [&](FQPlaySFX* a) { return a->initWithSfxFile(sfxFile_, pitch_); });
+    return eng::createAutoreleased(new FQPlaySFX,
+                                   [&](FQPlaySFX* a) { return a->initWithSfxFile(sfxFile_, pitch_); });
 }

@@ -11,7 +11,9 @@ FQStorage*& instance() {
     return current;
 }
 
-eng::SettingsStore& store() { return *eng::SettingsStore::getInstance(); }
+eng::SettingsStore& store() {
+    return *eng::SettingsStore::getInstance();
+}
 } // namespace
 
 FQStorage* FQStorage::sharedManager() {
@@ -30,15 +32,21 @@ FQStorage::~FQStorage() {
     if (instance() == this) instance() = nullptr;
 }
 
-void FQStorage::save() { store().flush(); }
+void FQStorage::save() {
+    store().flush();
+}
 
-void FQStorage::setBoolForKey(bool value, const std::string& key) { store().setBoolForKey(key, value); }
+void FQStorage::setBoolForKey(bool value, const std::string& key) {
+    store().setBoolForKey(key, value);
+}
 
 bool FQStorage::getBoolForKey(const std::string& key, bool defaultValue) {
     return store().getBoolForKey(key, defaultValue);
 }
 
-void FQStorage::setIntForKey(int value, const std::string& key) { store().setIntegerForKey(key, value); }
+void FQStorage::setIntForKey(int value, const std::string& key) {
+    store().setIntegerForKey(key, value);
+}
 
 int FQStorage::getIntForKey(const std::string& key, int defaultValue) {
     return store().getIntegerForKey(key, defaultValue);
@@ -48,9 +56,13 @@ void FQStorage::setIntForKey(int value, const std::string& key, const std::strin
     setIntForKey(value, prefix + key);
 }
 
-int FQStorage::getIntForKey(const std::string& key, const std::string& prefix) { return getIntForKey(prefix + key); }
+int FQStorage::getIntForKey(const std::string& key, const std::string& prefix) {
+    return getIntForKey(prefix + key);
+}
 
-void FQStorage::setFloatForKey(float value, const std::string& key) { store().setFloatForKey(key, value); }
+void FQStorage::setFloatForKey(float value, const std::string& key) {
+    store().setFloatForKey(key, value);
+}
 
 float FQStorage::getFloatForKey(const std::string& key, float defaultValue) {
     return store().getFloatForKey(key, defaultValue);
@@ -60,9 +72,12 @@ void FQStorage::setStringForKey(const std::string& value, const std::string& key
     store().setStringForKey(key, value);
 }
 
-std::string FQStorage::getStringForKey(const std::string& key) { return getStringForKeyWithDefaultString(key, ""); }
+std::string FQStorage::getStringForKey(const std::string& key) {
+    return getStringForKeyWithDefaultString(key, "");
+}
 
-std::string FQStorage::getStringForKeyWithDefaultString(const std::string& key, const std::string& defaultValue) {
+std::string FQStorage::getStringForKeyWithDefaultString(const std::string& key,
+                                                        const std::string& defaultValue) {
     return store().getStringForKey(key, defaultValue);
 }
 

@@ -33,7 +33,8 @@ public:
     void setStringForKey(const std::string& value, const std::string& key);
     std::string getStringForKey(const std::string& key);
     std::string getStringForKeyWithDefaultString(const std::string& key, const std::string& defaultValue);
-    void setStringForKeyWithPrefix(const std::string& value, const std::string& key, const std::string& prefix);
+    void setStringForKeyWithPrefix(const std::string& value, const std::string& key,
+                                   const std::string& prefix);
     std::string getStringForKeyWithPrefix(const std::string& key, const std::string& prefix);
 
     // `time` in Unix seconds; a missing key reads as the offset itself.

@@ -16,7 +16,8 @@ size_t characterLength(unsigned char lead) {
 // Byte offsets where characters start; a character cut short by the end still counts.
 template <class Visit> void forEachCharacter(const std::string& text, Visit visit) {
     for (size_t at = 0; at < text.size();) {
-        const size_t length = std::min(characterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const size_t length =
+            std::min(characterLength(static_cast<unsigned char>(text[at])), text.size() - at);
         if (!visit(at, length)) return;
         at += length;
     }
@@ -52,9 +53,13 @@ std::string FQString::secondsConvertToMMSS(int seconds) {
     return stringWithFormat("%02d:%02d", seconds / 60 - 60 * (seconds / 3600), seconds % 60);
 }
 
-std::string FQString::secondsConvertToMM(int seconds) { return stringWithFormat("%d", seconds / 60 + 1); }
+std::string FQString::secondsConvertToMM(int seconds) {
+    return stringWithFormat("%d", seconds / 60 + 1);
+}
 
-std::string FQString::roundedNumber(long value) { return stringWithFormat("%ld", value / 1000 * 1000); }
+std::string FQString::roundedNumber(long value) {
+    return stringWithFormat("%ld", value / 1000 * 1000);
+}
 
 bool FQString::isArray(const std::vector<std::string>& array, const std::string& text) {
     return indexOfArray(array, text) >= 0;

@@ -18,7 +18,8 @@ public:
     static bool isArray(const std::vector<std::string>& array, const std::string& text);
     static int indexOfArray(const std::vector<std::string>& array, const std::string& text);
     // The non-empty pieces between separators.
-    static std::vector<std::string> componentsSeparatedByString(const std::string& text, const std::string& separator);
+    static std::vector<std::string> componentsSeparatedByString(const std::string& text,
+                                                                const std::string& separator);
 
     // Characters of UTF-8 text, each counted from its first byte.
     static int lengthOf(const std::string& text);

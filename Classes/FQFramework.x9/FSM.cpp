@@ -19,7 +19,8 @@ bool FSM::init() {
 
 FSM::~FSM() {
     // A sprite that ends its path after the machine is gone must not call into it.
-    if (observingPathEnd_) eng::NotificationCenter::getInstance()->removeObserver(this, kPathMovementEndedNotification);
+    if (observingPathEnd_)
+        eng::NotificationCenter::getInstance()->removeObserver(this, kPathMovementEndedNotification);
 }
 
 FSMState* FSM::find(const std::string& name) const {
@@ -32,7 +33,8 @@ std::vector<FSMState*> FSM::chainOf(FSMState* state) const {
     while (state) {
         if (chain.size() == kMaxChain) {
             // Deeper trees, and parent cycles, are cut here rather than walked for ever.
-            eng::log("FSM: chain of %s holds more than %d states", chain.front()->stateName.c_str(), kMaxChain);
+            eng::log("FSM: chain of %s holds more than %d states", chain.front()->stateName.c_str(),
+                     kMaxChain);
             ENG_ASSERT(false, "FSM: state chain too long");
             break;
         }
@@ -58,7 +60,9 @@ FSMState* FSM::getStateByName(const std::string& name) const {
     return state;
 }
 
-std::string FSM::getCurrentStateName() const { return currentState_ ? currentState_->stateName : std::string(); }
+std::string FSM::getCurrentStateName() const {
+    return currentState_ ? currentState_->stateName : std::string();
+}
 
 bool FSM::isStateActive(const std::string& name) const {
     for (FSMState* state : chainOf(currentState_.get()))
@@ -117,7 +121,8 @@ void FSM::changeState(const std::string& name) {
     // The whole path is fixed before the first step, so handlers that move the machine on the
     // way do not cut it short.
     std::vector<std::string> targetChain;
-    for (FSMState* state : chainOf(target)) targetChain.push_back(state->stateName);
+    for (FSMState* state : chainOf(target))
+        targetChain.push_back(state->stateName);
     std::vector<bool> shared(targetChain.size(), false);
     std::vector<std::string> transitions;
     for (FSMState* state : chainOf(currentState_.get())) {
@@ -198,7 +203,9 @@ void FSM::addStateEventListener(const std::string& name, FSMHandler handler) {
     if (!name.empty()) listeners_[name] = FSMListenerObj::create(std::move(handler));
 }
 
-void FSM::removeStateEventListener(const std::string& name) { listeners_.erase(name); }
+void FSM::removeStateEventListener(const std::string& name) {
+    listeners_.erase(name);
+}
 
 void FSM::fireEventToListener(int event) {
     // Held while called: a listener may remove itself.

@@ -50,7 +50,8 @@ public:
 
     // One listener per state name; "*" hears every state.
     void addStateEventListener(const std::string& name, FSMHandler handler);
-    template <class T> void addStateEventListener(const std::string& name, T* target, void (T::*callback)(float)) {
+    template <class T>
+    void addStateEventListener(const std::string& name, T* target, void (T::*callback)(float)) {
         addStateEventListener(name, FSMHandler(target, callback));
     }
     // Removes the listener under `name`, whoever it calls.

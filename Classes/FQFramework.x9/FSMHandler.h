@@ -10,9 +10,7 @@ class FSMHandler {
 public:
     FSMHandler() = default;
     // `method` may be declared in a base of the target's class.
-    template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    FSMHandler(T* target, void (C::*method)(float)) : target_(target) {
+    template <class T, class C> FSMHandler(T* target, void (C::*method)(float)) : target_(target) {
         C* self = target;
         if (target && method) callback_ = [self, method](float value) { (self->*method)(value); };
     }
@@ -31,11 +29,11 @@ private:
 
 // The handler `target->member` when the target's class declares `member`, else an empty one, so
 // a state may leave out the handlers it does not need. Access is checked where the macro is used.
-#define FSM_HANDLER(target, member)                                                                \
-    [](auto* self) {                                                                               \
-        using Self = std::remove_pointer_t<decltype(self)>;                                       \
-        if constexpr (requires { &Self::member; })                                                 \
-            return FSMHandler(self, &Self::member);                                                \
-        else                                                                                       \
-            return FSMHandler();                                                                   \
+#define FSM_HANDLER(target, member)                                                                          \
+    [](auto* self) {                                                                                         \
+        using Self = std::remove_pointer_t<decltype(self)>;                                                  \
+        if constexpr (requires { &Self::member; })                                                           \
+            return FSMHandler(self, &Self::member);                                                          \
+        else                                                                                                 \
+            return FSMHandler();                                                                             \
     }(target)

@@ -8,8 +8,8 @@ NewFSMState FSMState::newFSMState(std::string name, FSMHandler enter, FSMHandler
         eng::log("newFSMState: %s has no handler", name.c_str());
         ENG_ASSERT(false, "newFSMState: state has no handler");
     }
-    return NewFSMState{std::move(name), std::move(parent), duration, std::move(next),
-                       std::move(enter),  std::move(execute), std::move(exit)};
+    return NewFSMState{std::move(name),  std::move(parent),  duration,       std::move(next),
+                       std::move(enter), std::move(execute), std::move(exit)};
 }
 
 FSMState* FSMState::newState(const NewFSMState& record) {

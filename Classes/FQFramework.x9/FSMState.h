@@ -26,6 +26,6 @@ public:
 // `<name>OnEnter`, `<name>OnExecute` and `<name>OnExit`; the class must declare at least one of
 // them. Parent, duration and next state may follow:
 //     fsm->addState(FSMState::newState(FSM_STATE(this, fsmInit, "", 0.5f, "fsmGameInProgress")));
-#define FSM_STATE(target, name, ...)                                                               \
+#define FSM_STATE(target, name, ...)                                                                         \
     FSMState::newFSMState(#name, FSM_HANDLER(target, name##OnEnter), FSM_HANDLER(target, name##OnExecute),   \
                           FSM_HANDLER(target, name##OnExit) __VA_OPT__(, ) __VA_ARGS__)

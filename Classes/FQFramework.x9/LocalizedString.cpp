@@ -1,3 +1,5 @@
 #include "FQFramework.x9/LocalizedString.h"
 
-std::string LocalizedString(const std::string& key, const std::string&) { return key; }
+std::string LocalizedString(const std::string& key, const std::string&) {
+    return key;
+}

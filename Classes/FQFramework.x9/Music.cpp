@@ -6,7 +6,9 @@
 namespace {
 // 1 to 4 in turn for n = 1, 2, 3 ...; 0 and below continue the cycle backwards, so no number
 // outside the recorded tracks can come out.
-int inTurnOfFour(int n) { return ((n - 1) % 4 + 4) % 4 + 1; }
+int inTurnOfFour(int n) {
+    return ((n - 1) % 4 + 4) % 4 + 1;
+}
 } // namespace
 
 std::string Music::musicNameForLevel(int level) {

@@ -39,8 +39,9 @@ TEST_F(CustomActionsTest, SequenceEndingInRemovalTakesTheNodeOut) {
     scene->addChild(node);
     eng::RefPtr<eng::Node> watch = node;
     bool after = false;
-    node->runAction(eng::Sequence::create({eng::DelayTime::create(0.05f), FQRemoveFromParentAndCleanUp::action(),
-                                           eng::CallFunc::create([&] { after = true; })}));
+    node->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.05f), FQRemoveFromParentAndCleanUp::action(),
+                               eng::CallFunc::create([&] { after = true; })}));
     step(2);
     EXPECT_EQ(node->parent(), scene);
     step(4);
@@ -119,7 +120,8 @@ TEST_F(CustomActionsTest, BounceTimeAtItsPoints) {
         {10.0f / 11.0f, 1.0f, 1e-6f},
         {0.72727f, 0.99999f, 1e-4f}, // the rise, just short of 8/11
     };
-    for (const Case& c : cases) EXPECT_NEAR(ease->bounceTime(c.t), c.value, c.tolerance) << c.t;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ease->bounceTime(c.t), c.value, c.tolerance) << c.t;
     EXPECT_EQ(ease->bounceTime(0.5f), 0.47265625f);
 }
 

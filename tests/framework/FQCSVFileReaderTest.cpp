@@ -55,7 +55,8 @@ TEST_F(FQCSVFileReaderTest, LongFieldKeepsItsFirst1023Characters) {
     ASSERT_EQ(sheet->size(), 1u);
     EXPECT_EQ((*sheet)[0][0], std::string(1022, 'a') + "\\"); // the cut leaves the backslash last
     EXPECT_EQ((*sheet)[0][1], "short");
-    EXPECT_TRUE(log().contains("FQCSVFileReader: a field of 1523 characters in long.csv keeps its first 1023"));
+    EXPECT_TRUE(
+        log().contains("FQCSVFileReader: a field of 1523 characters in long.csv keeps its first 1023"));
     EXPECT_EQ(FQCSVFileReader::parse(std::string(1023, 'c'), "x.csv")->at(0)[0].size(), 1023u);
 }
 

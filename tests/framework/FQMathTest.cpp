@@ -19,14 +19,16 @@ protected:
     // Seeds, then lets `skip` draws of the C generator go by.
     static void seedAndSkip(unsigned seed, int skip) {
         FQMath::setSeed(seed);
-        for (int i = 0; i < skip; ++i) random();
+        for (int i = 0; i < skip; ++i)
+            random();
     }
 };
 
 TEST_F(FQMathTest, DrawsFollowTheirFormulasOverTheSeededGenerator) {
     srandom(77);
     std::vector<long> r(4);
-    for (long& v : r) v = random();
+    for (long& v : r)
+        v = random();
     FQMath::setSeed(77);
     EXPECT_EQ(FQMath::RandomFloatStartAtwithLength(2.0f, 3.0f),
               2.0f + 3.0f * static_cast<float>(r[0] % 10000001) / 10000000.0f);
@@ -67,7 +69,8 @@ TEST_F(FQMathTest, ParkMillerSequenceAndReproducibleInts) {
     // A seed near the modulus takes the fold-back branch; the reference is s * 16807 mod (2^31 - 1).
     for (int seed : {2147483646, 123456789, 1043618065}) {
         FQMath::prng_setSeed(seed);
-        EXPECT_EQ(FQMath::prng_rand(), static_cast<int>(static_cast<long long>(seed) * 16807 % 2147483647)) << seed;
+        EXPECT_EQ(FQMath::prng_rand(), static_cast<int>(static_cast<long long>(seed) * 16807 % 2147483647))
+            << seed;
     }
     FQMath::prng_setSeed(0);
     EXPECT_EQ(FQMath::prng_rand(), 0);
@@ -118,17 +121,19 @@ TEST_F(FQMathTest, Bearings) {
 TEST_F(FQMathTest, DistancesAndCrossings) {
     EXPECT_FLOAT_EQ(FQMath::distanceFromPointtoPoint({0, 0}, {3, 4}), 5);
     EXPECT_EQ(FQMath::midPointFromPointtoPoint({0, 2}, {4, 6}), eng::Vec2(2, 4));
-    EXPECT_FLOAT_EQ(FQMath::distanceFromPointtoLine({5, 1}, {2, 0}, {2, 9}), 3);        // vertical
+    EXPECT_FLOAT_EQ(FQMath::distanceFromPointtoLine({5, 1}, {2, 0}, {2, 9}), 3);                 // vertical
     EXPECT_FLOAT_EQ(FQMath::distanceFromPointtoLine({0, 2}, {-1, -1}, {1, 1}), std::sqrt(2.0f)); // y = x
 
     EXPECT_EQ(FQMath::intersectionOfLinesFromPoints({0, 0}, {2, 2}, {0, 2}, {2, 0}), eng::Vec2(1, 1));
     EXPECT_EQ(FQMath::intersectionOfLinesXY(0, 0, 1, 0, 0, 1, 1, 1), FQMath::kParallel);
     // Lines cross at (3, 3), beyond the first segment.
     EXPECT_EQ(FQMath::intersectionOfLinesFromPoints({0, 0}, {1, 1}, {0, 6}, {6, 0}), eng::Vec2(3, 3));
-    EXPECT_EQ(FQMath::intersectionOfLinesSegmentFromPoints({0, 0}, {1, 1}, {0, 6}, {6, 0}), FQMath::kNoCrossing);
+    EXPECT_EQ(FQMath::intersectionOfLinesSegmentFromPoints({0, 0}, {1, 1}, {0, 6}, {6, 0}),
+              FQMath::kNoCrossing);
     EXPECT_EQ(FQMath::intersectionOfLinesSegmentXY(0, 0, 4, 4, 0, 4, 4, 0), eng::Vec2(2, 2));
     // Parallel segments around the marker point do not report it as a crossing.
-    EXPECT_EQ(FQMath::intersectionOfLinesSegmentXY(-2000, -998, 0, -998, -2000, -1000, 0, -1000), FQMath::kNoCrossing);
+    EXPECT_EQ(FQMath::intersectionOfLinesSegmentXY(-2000, -998, 0, -998, -2000, -1000, 0, -1000),
+              FQMath::kNoCrossing);
     EXPECT_TRUE(FQMath::pointOnLineSegment({1, 1}, {1, 0}, {1, 1}));
     EXPECT_FALSE(FQMath::pointOnLineSegment({1.5f, 1}, {1, 0}, {1, 1}));
 }
@@ -150,7 +155,8 @@ TEST_F(FQMathTest, SegmentMeetsCircle) {
         {"misses", {-5, 3}, {5, 3}, {0, 0}, 1, false},
         {"starts inside, ends outside", {0, 0}, {5, 0}, {0, 0}, 1, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(FQMath::intersectLineSegment(c.a, c.b, c.c, c.r), c.meets) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(FQMath::intersectLineSegment(c.a, c.b, c.c, c.r), c.meets) << c.what;
 }
 
 } // namespace

@@ -36,9 +36,10 @@ TEST_F(FQMusicBoxTest, SameMusicIsNotRestarted) {
     EXPECT_EQ(box().currentMusic(), "");
     box().playBackgroundMusic("sw3-title.mp3", true); // after a stop: started again
     box().playBackgroundMusicForLevel(6);
-    EXPECT_EQ(requests(), (Requests{"playBackgroundMusic sw3-title.mp3", "playBackgroundMusic sw3-title.mp3 loop",
-                                    "stopBackgroundMusic", "playBackgroundMusic sw3-title.mp3 loop",
-                                    "playBackgroundMusic sw3-ig2.mp3 loop"}));
+    EXPECT_EQ(requests(),
+              (Requests{"playBackgroundMusic sw3-title.mp3", "playBackgroundMusic sw3-title.mp3 loop",
+                        "stopBackgroundMusic", "playBackgroundMusic sw3-title.mp3 loop",
+                        "playBackgroundMusic sw3-ig2.mp3 loop"}));
 }
 
 TEST_F(FQMusicBoxTest, MusicVolumeIsScaled) {
@@ -52,10 +53,11 @@ TEST_F(FQMusicBoxTest, MusicVolumeIsScaled) {
 
 TEST_F(FQMusicBoxTest, LevelMusicCyclesThroughFourTracks) {
     const std::pair<int, const char*> cases[] = {
-        {1, "sw3-ig1.mp3"}, {4, "sw3-ig4.mp3"}, {5, "sw3-ig1.mp3"}, {8, "sw3-ig4.mp3"}, {9, "sw3-ig1.mp3"},
-        {0, "sw3-ig4.mp3"}, {-2, "sw3-ig2.mp3"},
+        {1, "sw3-ig1.mp3"}, {4, "sw3-ig4.mp3"}, {5, "sw3-ig1.mp3"},  {8, "sw3-ig4.mp3"},
+        {9, "sw3-ig1.mp3"}, {0, "sw3-ig4.mp3"}, {-2, "sw3-ig2.mp3"},
     };
-    for (const auto& [level, name] : cases) EXPECT_EQ(Music::musicNameForLevel(level), name) << level;
+    for (const auto& [level, name] : cases)
+        EXPECT_EQ(Music::musicNameForLevel(level), name) << level;
 }
 
 TEST_F(FQMusicBoxTest, EffectVariants) {
@@ -69,7 +71,8 @@ TEST_F(FQMusicBoxTest, EffectVariants) {
 
     FQMath::setSeed(3);
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(Music::sfxName("BasicMatch-%d.mp3", -1));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Music::sfxName("BasicMatch-%d.mp3", -1));
     EXPECT_EQ(seen, (std::set<std::string>{"BasicMatch-1.mp3", "BasicMatch-2.mp3", "BasicMatch-3.mp3",
                                            "BasicMatch-4.mp3"}));
 }

@@ -12,10 +12,11 @@ using Texts = std::vector<std::string>;
 
 TEST(FQStringTest, NumberFormats) {
     const std::pair<long, const char*> localized[] = {
-        {1234567, "1,234,567"}, {1000, "1,000"}, {999, "999"}, {1000005, "1,000,005"},
+        {1234567, "1,234,567"}, {1000, "1,000"}, {999, "999"},     {1000005, "1,000,005"},
         {999999, "999,999"},    {0, "0"},        {-5000, "-5000"}, {1000000000, "1000,000,000"},
     };
-    for (const auto& [value, text] : localized) EXPECT_EQ(FQString::localizedNumber(value), text) << value;
+    for (const auto& [value, text] : localized)
+        EXPECT_EQ(FQString::localizedNumber(value), text) << value;
     EXPECT_EQ(FQString::roundedNumber(12999), "12000");
     EXPECT_EQ(FQString::roundedNumber(999), "0");
 }
@@ -26,11 +27,8 @@ TEST(FQStringTest, TimeFormats) {
         const char *hhmm, *mmss, *mm;
     };
     const Case cases[] = {
-        {125, "00:03", "02:05", "3"},
-        {3540, "01:00", "59:00", "60"},
-        {59, "00:01", "00:59", "1"},
-        {0, "00:01", "00:00", "1"},
-        {3725, "01:03", "02:05", "63"},
+        {125, "00:03", "02:05", "3"}, {3540, "01:00", "59:00", "60"}, {59, "00:01", "00:59", "1"},
+        {0, "00:01", "00:00", "1"},   {3725, "01:03", "02:05", "63"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -84,7 +82,9 @@ TEST(FQStringTest, Utf8CharactersByTheirFirstByte) {
     EXPECT_EQ(FQString::lengthOf(""), 0);
 }
 
-TEST(FQStringTest, LocalizedTextIsTheKey) { EXPECT_EQ(LocalizedString("Play", "button"), "Play"); }
+TEST(FQStringTest, LocalizedTextIsTheKey) {
+    EXPECT_EQ(LocalizedString("Play", "button"), "Play");
+}
 
 class ResizeToTest : public rvtest::EngineTest {};
 

@@ -85,7 +85,8 @@ protected:
         log().clear();
     }
     void listen(const std::string& name, const std::string& label = "") {
-        Listener* listener = listeners.emplace_back(adopt(new Listener(label.empty() ? name : label, calls))).get();
+        Listener* listener =
+            listeners.emplace_back(adopt(new Listener(label.empty() ? name : label, calls))).get();
         fsm->addStateEventListener(name, listener, &Listener::onEvent);
     }
     Calls transitionLines() const {
@@ -125,10 +126,15 @@ TEST_F(FSMTest, ChangeStateLeavesUpToTheCommonAncestorThenEntersDown) {
         {"B", "C", {"B.exit", "C.enter"}, {"TranserverStack 0/2 B", "TranserverStack 1/2 C"}, "C"},
         {"B", "A", {}, {"TranserverStack 0/1 B"}, "B"},
         {"B", "B", {}, {}, "B"},
-        {"D", "E", {"D.exit", "B.exit", "C.enter", "E.enter"},
-         {"TranserverStack 0/4 D", "TranserverStack 1/4 B", "TranserverStack 2/4 C", "TranserverStack 3/4 E"}, "E"},
+        {"D",
+         "E",
+         {"D.exit", "B.exit", "C.enter", "E.enter"},
+         {"TranserverStack 0/4 D", "TranserverStack 1/4 B", "TranserverStack 2/4 C", "TranserverStack 3/4 E"},
+         "E"},
         {"A", "D", {"B.enter", "D.enter"}, {"TranserverStack 0/2 B", "TranserverStack 1/2 D"}, "D"},
-        {"X", "E", {"X.exit", "A.enter", "C.enter", "E.enter"},
+        {"X",
+         "E",
+         {"X.exit", "A.enter", "C.enter", "E.enter"},
          {"TranserverStack 0/4 X", "TranserverStack 1/4 A", "TranserverStack 2/4 C", "TranserverStack 3/4 E"},
          "E"},
     };
@@ -232,8 +238,13 @@ struct TimeoutCase {
 
 TEST_F(FSMTest, StateLeavesOnlyWhenItsDurationIsStrictlyExceeded) {
     const std::vector<TimeoutCase> cases = {
-        {"exactly the duration stays", {{"T", "", 0.5f, "N"}, {"N", ""}}, "T", {0.25f, 0.25f},
-         {"T.execute", "T.execute"}, "T", true},
+        {"exactly the duration stays",
+         {{"T", "", 0.5f, "N"}, {"N", ""}},
+         "T",
+         {0.25f, 0.25f},
+         {"T.execute", "T.execute"},
+         "T",
+         true},
         {"past the duration goes to the successor",
          {{"T", "", 0.5f, "N"}, {"N", ""}},
          "T",
@@ -241,10 +252,20 @@ TEST_F(FSMTest, StateLeavesOnlyWhenItsDurationIsStrictlyExceeded) {
          {"T.execute", "T.execute", "T.execute", "T.exit", "*#1", "N.enter", "*#0", "*#2", "N.execute"},
          "N",
          true},
-        {"duration 0 runs execute once", {{"T", "", 0.0f, "N"}, {"N", ""}}, "T", {0.01f},
-         {"T.execute", "T.exit", "*#1", "N.enter", "*#0", "*#2"}, "N", true},
-        {"top level without successor pauses", {{"T", "", 0.5f}}, "T", {0.375f, 0.375f, 0.375f},
-         {"T.execute", "T.execute", "*#2"}, "T", false},
+        {"duration 0 runs execute once",
+         {{"T", "", 0.0f, "N"}, {"N", ""}},
+         "T",
+         {0.01f},
+         {"T.execute", "T.exit", "*#1", "N.enter", "*#0", "*#2"},
+         "N",
+         true},
+        {"top level without successor pauses",
+         {{"T", "", 0.5f}},
+         "T",
+         {0.375f, 0.375f, 0.375f},
+         {"T.execute", "T.execute", "*#2"},
+         "T",
+         false},
         {"child without successor returns to its parent",
          {{"P", ""}, {"T", "P", 0.5f}},
          "T",
@@ -260,7 +281,8 @@ TEST_F(FSMTest, StateLeavesOnlyWhenItsDurationIsStrictlyExceeded) {
         fsm->setInitialState(c.start);
         calls.clear();
         listen("*");
-        for (float dt : c.ticks) fsm->tick(dt);
+        for (float dt : c.ticks)
+            fsm->tick(dt);
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(fsm->getCurrentStateName(), c.current);
         EXPECT_EQ(fsm->isRunning(), c.running);
