@@ -2,6 +2,8 @@
 // saved games, so they never change.
 #pragma once
 
+#include "engine/Geometry.h"
+
 // A cell is (x, y): x the column from the left, y the row from the top. Every per-cell array has
 // room for the largest board and is laid out column by column.
 constexpr int kBoardMaxCols = 9;
@@ -11,6 +13,13 @@ constexpr int kBoardCells = kBoardMaxCols * kBoardMaxRows;
 constexpr int cellIndex(int x, int y) {
     return x * kBoardMaxRows + y;
 }
+
+// The centre of cell (x, y) in design points from the board's bottom-left corner: row 0 is drawn at
+// the top. The board converts it into its tile layer's space.
+constexpr eng::Vec2 boardCellCentre(int x, int y, int rows, float tileSize, float halfTileSize) {
+    return {x * tileSize + halfTileSize, (rows - 1 - y) * tileSize + halfTileSize};
+}
+
 constexpr bool isBoardCell(int x, int y) {
     return x >= 0 && x < kBoardMaxCols && y >= 0 && y < kBoardMaxRows;
 }

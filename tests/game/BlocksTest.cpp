@@ -106,4 +106,11 @@ TEST_F(BlocksTest, CellsOffTheGridAreFailedChecksNotMemoryAccesses) {
             EXPECT_TRUE(grid->isNullAtXY(x, y));
 }
 
+TEST(BoardCellCentreTest, RowZeroIsDrawnAtTheTop) {
+    constexpr float S = 37, H = 18.5f; // a 7 x 9 board
+    EXPECT_EQ(boardCellCentre(0, 8, 9, S, H), eng::Vec2(H, H));
+    EXPECT_EQ(boardCellCentre(6, 0, 9, S, H), eng::Vec2(6 * S + H, 8 * S + H));
+    EXPECT_EQ(cellIndex(3, 7), 37);
+}
+
 } // namespace
