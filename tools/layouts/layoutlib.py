@@ -110,11 +110,6 @@ class Layout:
     def lock_cells(self):
         return {(x, y) for x in range(self.width) for y in range(self.height) if self.cells[x][y] > 4}
 
-    def biscuit_cells(self):
-        """Cells whose base code (a lock code less 4) asks for a biscuit."""
-        return {(x, y) for x in range(self.width) for y in range(self.height)
-                if (self.cells[x][y] - 4 if self.cells[x][y] > 4 else self.cells[x][y]) > 1}
-
     def free_lines(self, locks_apply):
         """Lines the player can drag at the start of a level: no hole, no locked tile, and at
         least two slots, so that a shift moves something."""
