@@ -77,6 +77,9 @@ def build(out_dir, source):
             for colour in range(1, 9):
                 r, g, b = (v / 255.0 for v in candies.tint(colour))
                 files.append((name % colour, dict(spec, startColor=[r, g, b, 1], finishColor=[r, g, b, 0])))
+            # the special candy (colour 0) bursts in every colour at once
+            files.append((name % 0, dict(spec, startColor=[0.5, 0.5, 0.5, 1], startColorVariance=[0.5, 0.5, 0.5, 0],
+                                         finishColor=[1, 1, 1, 0], texture="pt_star.png")))
         for file_name, file_spec in files:
             path = os.path.join(out_dir, file_name)
             with open(path, "wb") as out:
