@@ -27,7 +27,8 @@ void NotificationCenter::destroyInstance() {
 
 void NotificationCenter::addObserver(Ref* target, const std::string& name, Callback callback, Ref* sender) {
     bool observed = std::any_of(observers_.begin(), observers_.end(), [&](const auto& observer) {
-        return !observer->removed && observer->target == target && observer->name == name;
+        return !observer->removed && observer->target == target && observer->name == name &&
+               observer->sender == sender;
     });
     if (observed) return;
     observers_.push_back(std::make_unique<Observer>(Observer{target, name, std::move(callback), sender}));

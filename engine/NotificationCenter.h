@@ -17,8 +17,8 @@ class NotificationCenter {
 
     using Callback = std::function<void(Ref* object)>;
 
-    // When `sender` is given, only posts carrying that object reach the observer. A target that
-    // already observes `name` keeps its first registration: one post, one call.
+    // When `sender` is given, only posts carrying that object reach the observer. Registering the
+    // same target, name and sender again keeps the first registration: one post, one call.
     void addObserver(Ref* target, const std::string& name, Callback callback, Ref* sender = nullptr);
     template <class T>
     void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {

@@ -56,11 +56,20 @@ TEST_F(NotificationCenterTest, SenderFilter) {
     EXPECT_EQ(calls, (std::vector<std::string>{"any:n", "any:n", "any:n", "fromSender:n"}));
 }
 
-TEST_F(NotificationCenterTest, RegisteringTheSameTargetAndNameTwiceCallsOnce) {
+TEST_F(NotificationCenterTest, RegisteringTwiceForTheSameSenderCallsOnce) {
+    Listener first, second;
     watch(a, "a", "n");
     watch(a, "a", "n");
+    watch(b, "first", "n", &first);
+    watch(b, "first", "n", &first);
+    watch(b, "second", "n", &second);
     centre()->postNotification("n");
-    EXPECT_EQ(calls.size(), 1u);
+    centre()->postNotification("n", &second);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:n", "a:n", "second:n"}));
+    centre()->removeObserver(&b, "n"); // every sender's registration
+    centre()->postNotification("n", &first);
+    EXPECT_EQ(calls.back(), "a:n");
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(NotificationCenterTest, RemoveByNameAndTarget) {
