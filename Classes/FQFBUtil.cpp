@@ -111,7 +111,8 @@ void FQFBUtil::FB_DeleteRequests(const std::string& uid, REQUEST_TYPE type) {
 
 bool FQFBUtil::isMySelf(const std::string& uid) {
     facebook_getCurrentUserUIDJNI(myUID_);
-    return myUID_ == uid;
+    // Without a signed-in user nobody is "myself", not even an entry with an empty id.
+    return !myUID_.empty() && myUID_ == uid;
 }
 
 const LeaderboardEntry* FQFBUtil::leaderboardEntry(size_t i) const {

@@ -160,3 +160,8 @@ std::vector<std::string> JavaStandIn::takeCalls() {
 }
 
 } // namespace rvtest
+
+// Under LeakSanitizer: the JVM keeps what it allocates for itself until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\n";
+}

@@ -115,9 +115,20 @@ TEST_F(FQFBUtilTest, ScoresMergeWithFriendsSortAndPersist) {
     EXPECT_EQ(again->getLeaderboardEntryUID(0), "1");
 }
 
-TEST_F(FQFBUtilTest, EqualScoresAreNotKeptInOrder) {
-    loadScores(scoresJson({{"A", "1", 1}, {"B", "2", 1}, {"C", "3", 2}}));
-    EXPECT_EQ(names(), (std::vector<std::string>{"C", "B", "A"}));
+TEST_F(FQFBUtilTest, EntriesSwapOnlyOnAStrictlyLowerScore) {
+    struct Case {
+        std::vector<std::tuple<std::string, std::string, int>> scores;
+        std::vector<std::string> sorted;
+    };
+    const Case cases[] = {
+        {{{"A", "1", 1}, {"B", "2", 1}}, {"A", "B"}},
+        {{{"A", "1", 1}, {"B", "2", 1}, {"C", "3", 2}}, {"C", "B", "A"}}, // not the order a stable sort keeps
+        {{{"A", "1", -5}, {"B", "2", 3}, {"C", "3", 0}}, {"B", "C", "A"}},
+    };
+    for (const Case& c : cases) {
+        loadScores(scoresJson(c.scores));
+        EXPECT_EQ(names(), c.sorted);
+    }
 }
 
 TEST_F(FQFBUtilTest, EmptyDataEmptiesTheTableButNotTheStore) {
@@ -260,6 +271,15 @@ TEST_F(FQFBUtilTest, GiftsAreReceivedOnceEverySixHours) {
     now_ += FQFBUtil::kGiftIntervalSeconds + 1;
     EXPECT_TRUE(facade_->isAllowToReceive("1", REQUEST_TYPE_COINS));
     facade_->setListener(nullptr);
+}
+
+TEST_F(FQFBUtilTest, WithoutJavaNothingLoadsAndNobodyIsMyself) {
+    EXPECT_FALSE(facade_->FB_isLogined());
+    facade_->FB_GetScores();
+    facade_->FB_GetRequests();
+    EXPECT_FALSE(facade_->isScoresLoaded());
+    EXPECT_FALSE(facade_->isRequestsLoaded());
+    EXPECT_FALSE(facade_->isMySelf(""));
 }
 
 TEST_F(FQFBUtilTest, IndexOutsideTheTablesIsAFailedCheck) {
