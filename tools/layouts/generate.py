@@ -152,17 +152,15 @@ def codes_for(cells, locks, biscuits):
     return grid
 
 
-def layout_of(grid):
-    return lib.Layout([grid[f % lib.COLS][f // lib.COLS] for f in range(lib.FIELDS)])
-
-
-def playable(grid, locks_apply, min_lines):
-    layout = layout_of(grid)
-    if lib.row_problems("SW3Puzzle", [str(grid[f % lib.COLS][f // lib.COLS]) for f in range(lib.FIELDS)]):
+def playable(grid, min_lines):
+    """Valid, with enough draggable lines that can match, and every lock breakable."""
+    codes = [grid[f % lib.COLS][f // lib.COLS] for f in range(lib.FIELDS)]
+    if lib.row_problems("SW3Puzzle", [str(code) for code in codes]):
         return False
-    if len(layout.match_lines(locks_apply)) < min_lines:
+    layout = lib.Layout(codes)
+    if len(layout.match_lines(locks_apply=True)) < min_lines:
         return False
-    return all(layout.breakable(cell, locks_apply) for cell in layout.lock_cells())
+    return all(layout.breakable(cell, locks_apply=True) for cell in layout.lock_cells())
 
 
 def biscuit_level(shaper, d):
@@ -192,13 +190,13 @@ def puzzle_row(level):
                 pair_levels.setdefault(pair, biscuit_level(shaper, d))
                 biscuits[(x, y)] = pair_levels[pair]
         grid = codes_for(cells, locks, biscuits)
-        if playable(grid, locks_apply=True, min_lines=3 if d < 0.5 else 2):
+        if playable(grid, min_lines=3 if d < 0.5 else 2):
             return grid
     raise SystemExit(f"no playable layout found for Puzzle level {level}")
 
 
-# Classic and Libra keep whole rectangles: a saved board of those modes has no way to mark a cell
-# without slot, so their layouts have none.
+# Classic and Libra keep whole rectangles: their boards are saved and resumed, and a cell without
+# slot inside the board would have no tile token of its own in the saved text.
 CLASSIC_SIZES = [(9, 10), (9, 10), (9, 9), (8, 10), (9, 9), (8, 9), (9, 8), (7, 10), (8, 8), (9, 7),
                  (7, 9), (8, 10), (9, 10)]
 LIBRA_SIZES = [(9, 9)]

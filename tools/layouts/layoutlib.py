@@ -164,7 +164,7 @@ def row_problems(sheet, fields):
     problems = []
     if sheet != "SW3Puzzle" and any(layout.code(x, y) == 0 for x in range(layout.width)
                                     for y in range(layout.height)):
-        problems.append("a cell without slot inside the board (saved boards cannot mark it)")
+        problems.append("a cell without slot inside the board (a saved board has no token for it)")
     if layout.movable_count() == 0:
         problems.append("no movable line: every row and column has a hole")
     # Puzzle rows may be drawn with a lock kind on levels above 600, so locks always count there.
