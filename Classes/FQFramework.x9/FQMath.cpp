@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Singletons.h"
+
 namespace {
 bool seeded = false;
 int prngSeed = 0;
@@ -23,6 +25,17 @@ struct MatrixCache {
 MatrixCache matrixCache;
 
 constexpr float kPi = 3.1415927f;
+
+// Seeds and caches are process-wide; a fresh start (a new test) forgets them like a singleton.
+void forgetState() {
+    seeded = false;
+    prngSeed = 0;
+    seriesCache = SeriesCache{};
+    matrixCache = MatrixCache{};
+}
+void rememberToForget() {
+    eng::registerSingletonReset(&forgetState);
+}
 } // namespace
 
 bool FQMath::setRandomSeed() {
@@ -33,6 +46,7 @@ bool FQMath::setRandomSeed() {
 void FQMath::setSeed(unsigned seed) {
     srandom(seed);
     seeded = true;
+    rememberToForget();
 }
 
 void FQMath::resetRandomSeed() {
@@ -64,6 +78,7 @@ bool FQMath::RandomBoolean() {
 std::vector<int> FQMath::ShuffleSeriesStartAt(int first, int last) {
     if (seriesCache.first != first || seriesCache.last != last) {
         seriesCache = SeriesCache{first, last, {}};
+        rememberToForget();
         for (int v = first; v <= last; ++v)
             seriesCache.values.push_back(v);
     }
@@ -74,6 +89,7 @@ std::vector<std::string> FQMath::ShuffleMatrixStartXY(int x0, int x1, int y0, in
     MatrixCache& cache = matrixCache;
     if (cache.x0 != x0 || cache.x1 != x1 || cache.y0 != y0 || cache.y1 != y1) {
         cache = MatrixCache{x0, x1, y0, y1, {}};
+        rememberToForget();
         char cell[32];
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y) {

@@ -24,13 +24,7 @@ public:
     float last = -1;
 };
 
-class CustomActionsTest : public rvtest::SceneTest {
-protected:
-    void TearDown() override {
-        FQMath::resetRandomSeed();
-        SceneTest::TearDown();
-    }
-};
+class CustomActionsTest : public rvtest::SceneTest {};
 
 TEST_F(CustomActionsTest, SequenceEndingInRemovalTakesTheNodeOut) {
     eng::Scene* scene = eng::Scene::create();

@@ -7,15 +7,12 @@
 
 #include "FQFramework.x9/FQMath.h"
 #include "common/EngineTest.h"
+#include "engine/Singletons.h"
 
 namespace {
 
 class FQMathTest : public rvtest::EngineTest {
 protected:
-    void TearDown() override {
-        FQMath::resetRandomSeed();
-        EngineTest::TearDown();
-    }
     // Seeds, then lets `skip` draws of the C generator go by.
     static void seedAndSkip(unsigned seed, int skip) {
         FQMath::setSeed(seed);
@@ -98,6 +95,11 @@ TEST_F(FQMathTest, ShufflesArePermutationsAndTheCachedOrderIsReshuffled) {
     std::vector<std::string> cells = FQMath::ShuffleMatrixStartXY(0, 1, 5, 6);
     std::sort(cells.begin(), cells.end());
     EXPECT_EQ(cells, (std::vector<std::string>{"{0,5}", "{0,6}", "{1,5}", "{1,6}"}));
+
+    // A fresh start forgets the cached order, so the same seed gives the same first shuffle.
+    eng::resetSingletons();
+    FQMath::setSeed(9);
+    EXPECT_EQ(FQMath::ShuffleSeriesStartAt(1, 8), series);
 
     std::vector<int> one{42};
     EXPECT_EQ(FQMath::ShuffleArray(one), std::vector<int>{42});

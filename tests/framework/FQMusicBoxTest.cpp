@@ -20,10 +20,6 @@ protected:
         EngineTest::SetUp();
         eng::AudioEngine::setSilent(true);
     }
-    void TearDown() override {
-        FQMath::resetRandomSeed();
-        EngineTest::TearDown();
-    }
     FQMusicBox& box() { return *FQMusicBox::sharedEngine(); }
     const Requests& requests() { return eng::AudioEngine::getInstance()->requests(); }
 };
