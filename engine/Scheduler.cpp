@@ -35,10 +35,15 @@ bool Scheduler::isScheduled(Ref* target, Selector selector) const {
 void Scheduler::scheduleUpdate(Ref* target, std::function<void(float)> update, int priority, bool paused) {
     for (UpdateEntry& entry : updates_)
         if (!entry.removed && entry.target == target) return;
-    // Stable: equal priorities keep the order in which they were scheduled.
-    auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                               [](int p, const UpdateEntry& entry) { return p < entry.priority; });
-    updates_.insert(at, UpdateEntry{target, std::move(update), priority});
+    if (updating_) {
+        // Inserting now would shift the entries this frame still walks; compact() sorts it in.
+        updates_.push_back(UpdateEntry{target, std::move(update), priority});
+    } else {
+        // Stable: equal priorities keep the order in which they were scheduled.
+        auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                   [](int p, const UpdateEntry& entry) { return p < entry.priority; });
+        updates_.insert(at, UpdateEntry{target, std::move(update), priority});
+    }
     if (paused) pauseTarget(target);
 }
 
@@ -92,12 +97,12 @@ bool Scheduler::due(Timer& timer, float dt, float& passed) {
 void Scheduler::update(float dt) {
     updating_ = true;
     const size_t updateCount = updates_.size();
+    const size_t timerCount = timers_.size(); // timers scheduled by the updates wait a frame too
     for (size_t i = 0; i < updateCount; ++i) {
         if (updates_[i].removed || isTargetPaused(updates_[i].target)) continue;
         auto update = updates_[i].update; // the entry may move if a callback schedules more
         update(dt);
     }
-    const size_t timerCount = timers_.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& timer = timers_[i];
         if (timer.removed || isTargetPaused(timer.target)) continue;
@@ -119,6 +124,9 @@ void Scheduler::compact() {
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& u) { return u.removed; }),
                    updates_.end());
+    auto byPriority = [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; };
+    if (!std::is_sorted(updates_.begin(), updates_.end(), byPriority))
+        std::stable_sort(updates_.begin(), updates_.end(), byPriority);
 }
 
 } // namespace eng
