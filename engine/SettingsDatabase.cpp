@@ -129,7 +129,9 @@ SettingsDatabase::Outcome SettingsDatabase::failure(int code, std::string& why) 
     case SQLITE_CANTOPEN:
         // A file that is there but will not open (a folder, no read permission) is unreadable;
         // when it is missing the directory is at fault and there is nothing to move.
-        return exists(path_) ? Outcome::Unreadable : Outcome::Unavailable;
+        if (exists(path_)) return Outcome::Unreadable;
+        why += "; it cannot be created there";
+        return Outcome::Unavailable;
     default: // busy, locked, read-only, I/O: the file may be fine, so it is left alone
         return Outcome::Unavailable;
     }

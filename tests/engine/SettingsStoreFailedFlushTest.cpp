@@ -163,6 +163,21 @@ TEST_P(FailedFlushTest, TheNextFlushWritesTheChangesOnceWritesWorkAgain) {
     EXPECT_EQ(store->getStringForKey("name"), std::string(3000, 'n'));
 }
 
+TEST_P(FailedFlushTest, WithNoFileYetTheStoreLivesInMemoryUntilAFlushCanWrite) {
+    GetParam().block(dataDir());
+    ASSERT_FALSE(HasFatalFailure());
+    blocked_ = true;
+    SettingsStore* store = SettingsStore::getInstance();
+    store->setIntegerForKey("level", 5);
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(log().contains("SettingsStore: flush of 1 changed keys failed (")) << lines();
+    EXPECT_EQ(store->getIntegerForKey("level"), 5);
+
+    unblock();
+    EXPECT_TRUE(store->flush()) << lines();
+    EXPECT_EQ(reopen()->getIntegerForKey("level"), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Filesystems, FailedFlushTest, ::testing::Values(kReadOnlyDirectory, kFullDisk),
                          [](const auto& info) { return std::string(info.param.name); });
 
