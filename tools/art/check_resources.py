@@ -18,7 +18,8 @@ FOLDERS = ["sheets", "images", "fonts", "particles", "sounds"]
 PARTICLE_KEYS = ["maxParticles", "duration", "emitterType", "particleLifespan", "startParticleSize",
                  "blendFuncSource", "blendFuncDestination", "textureFileName"]
 CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
-SOURCE_DIRS = ["engine", "leveldoc", "Classes", "android", "desktop"]
+# the layers that name game resources; the engine and the host only name files of their own
+SOURCE_DIRS = ["leveldoc", "Classes", "android"]
 NAMED_FILE = re.compile(r'"([A-Za-z0-9_%.-]+\.(?:png|plist|fnt|mp3|pshs))"')
 
 
@@ -33,7 +34,9 @@ def names_in_code(root):
                 path = os.path.join(base, name)
                 with open(path, errors="replace") as src:
                     for literal in NAMED_FILE.findall(src.read()):
-                        found.append((os.path.relpath(path, root), literal))
+                        # resource names vary only by a number; other conversions build output names
+                        if "%" not in re.sub(r"%0?\d*d", "", literal):
+                            found.append((os.path.relpath(path, root), literal))
     return found
 
 

@@ -147,7 +147,8 @@ class ResourceCheckTest(unittest.TestCase):
         self.good_set()
         os.makedirs(os.path.join(self.tmp.name, "Classes"))
         with open(os.path.join(self.tmp.name, "Classes", "Game.cpp"), "w") as out:
-            out.write('play("s.mp3"); play("Basic-%d.mp3"); load("p.plist"); load("gone%02d.png");\n')
+            out.write('play("s.mp3"); play("Basic-%d.mp3"); load("p.plist"); load("gone%02d.png");\n'
+                      'save("shot-%06lu.png");\n')
         self.put("sounds/Basic-3.mp3", MP3_FRAME)
         found = [p for p in self.problems() if "Classes" in p]
         self.assertEqual(["Classes/Game.cpp: names gone%02d.png, which no file in Resources/ provides"], found)
