@@ -223,27 +223,28 @@ def _bubble(frame):
 
 
 def _bolt(seed, w, h, ctx, colour=(150, 220, 255)):
-    """A jagged lightning bolt from the bottom centre to the top."""
+    """A jagged lightning bolt from the bottom centre to the top, with two forks."""
     rng = random.Random(seed)
-    pts = [(w / 2, h)]
     steps = 14
-    for i in range(1, steps):
-        pts.append((w / 2 + rng.uniform(-0.3, 0.3) * w, h * (1 - i / steps)))
-    pts.append((w / 2, 0))
-
-    def path():
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
+    main = [(w / 2, h)] + [(w / 2 + rng.uniform(-0.2, 0.2) * w, h * (1 - i / steps)) for i in range(1, steps)]
+    main.append((w / 2, 0))
+    forks = []
+    for start in (4, 9):
+        x, y = main[start]
+        side = rng.choice((-1, 1))
+        forks.append([(x, y), (x + side * 0.15 * w, y - 0.05 * h), (x + side * 0.22 * w, y - 0.1 * h)])
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    for width, c, a in ((w * 0.4, colour, 0.12), (w * 0.22, colour, 0.3), (w * 0.1, paint.lighten(colour, 0.5), 0.9),
-                        (w * 0.04, (255, 255, 255), 1.0)):
-        ctx.new_path()
-        path()
-        ctx.set_line_width(width)
-        ctx.set_source_rgba(*f(c, a))
-        ctx.stroke()
+    for width, c, a in ((w * 0.34, colour, 0.18), (w * 0.18, colour, 0.4), (w * 0.09, paint.lighten(colour, 0.5), 0.95),
+                        (w * 0.035, (255, 255, 255), 1.0)):
+        for points, k in [(main, 1.0)] + [(fork, 0.6) for fork in forks]:
+            ctx.new_path()
+            ctx.move_to(*points[0])
+            for p in points[1:]:
+                ctx.line_to(*p)
+            ctx.set_line_width(width * k)
+            ctx.set_source_rgba(*f(c, a))
+            ctx.stroke()
 
 
 def _lightning(seed):
