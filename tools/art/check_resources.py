@@ -227,6 +227,14 @@ class Checker:
             sss = frame["spriteSourceSize"]
             if sss["x"] + sss["w"] > src["w"] or sss["y"] + sss["h"] > src["h"]:
                 self.problems.add(where, "frame %s: spriteSourceSize exceeds sourceSize" % name)
+        rects = sorted((f["frame"]["x"], f["frame"]["y"], f["frame"]["w"], f["frame"]["h"], n)
+                       for n, f in sheet["frames"].items())
+        for i, (x, y, w, h, name) in enumerate(rects):
+            for x2, y2, w2, h2, other in rects[i + 1:]:
+                if x2 >= x + w:
+                    break
+                if y2 < y + h and y < y2 + h2:
+                    self.problems.add(where, "frames %s and %s overlap" % (name, other))
         for anim, spec in sheet.get("animations", {}).items():
             missing = [n for n in spec["frames"] if n not in sheet["frames"]]
             if missing or not spec["frames"]:

@@ -32,6 +32,12 @@ def sheet_doc(frame, page="pageSheet.png", size=(16, 16), animations=None):
         "animations": animations or {}, "properties": {}}}}
 
 
+def _with_second_frame(doc, frame):
+    frames = doc["sheets"]["s"]["frames"]
+    frames["other"] = dict(frames["pic"], frame=frame)
+    return doc
+
+
 FONT = ('info face="F" size=8\ncommon lineHeight=8 base=6 scaleW=16 scaleH=16 pages=1 packed=0\n'
         'page id=0 file="fontPage.png"\nchars count=1\n'
         'char id=65 x=%d y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=15\n')
@@ -107,6 +113,7 @@ class ResourceCheckTest(unittest.TestCase):
             "outside the": sheet_doc({"x": 10, "y": 0, "w": 8, "h": 8}),
             "meta.size": sheet_doc({"x": 0, "y": 0, "w": 8, "h": 8}, size=(32, 16)),
             "page missing.png": sheet_doc({"x": 0, "y": 0, "w": 8, "h": 8}, page="missing.png"),
+            "overlap": _with_second_frame(sheet_doc({"x": 0, "y": 0, "w": 8, "h": 8}), {"x": 4, "y": 4, "w": 8, "h": 8}),
             "unknown frames": sheet_doc({"x": 0, "y": 0, "w": 8, "h": 8},
                                         animations={"a": {"frames": ["nope"], "delay": 0.1, "loops": 1}}),
         }
