@@ -25,7 +25,7 @@ def background(ctx, w, h):
                (0.20, 0.60, 0.95), (0.60, 0.35, 0.90), (0.95, 0.45, 0.75), (0.30, 0.85, 0.85)]
     for i, (r, g, b) in enumerate(colours):
         a = i * 2 * math.pi / len(colours)
-        x, y, rad = w / 2 + math.cos(a) * w * 0.3, h * 0.45 + math.sin(a) * w * 0.3, w * 0.07
+        x, y, rad = w / 2 + math.cos(a) * w * 0.3, h / 2 + math.sin(a) * w * 0.3, w * 0.07
         shine = cairo.RadialGradient(x - rad * 0.3, y - rad * 0.3, rad * 0.1, x, y, rad)
         shine.add_color_stop_rgb(0, min(1, r + 0.4), min(1, g + 0.4), min(1, b + 0.4))
         shine.add_color_stop_rgb(1, r * 0.8, g * 0.8, b * 0.8)
@@ -68,7 +68,8 @@ def black(ctx, w, h):
 
 def main():
     pictures = [
-        atlas.Picture("loading_bg.png", 640, 960, background),
+        # 568 points high: it fills the tall design and, centred higher, the short one.
+        atlas.Picture("loading_bg.png", 640, 1136, background),
         atlas.Picture("loading_barFrame.png", 480, 48, bar_frame),
         atlas.Picture("loading_barFill.png", 464, 32, bar_fill),
         atlas.Picture("loading_black.png", 16, 16, black),
