@@ -94,8 +94,11 @@ void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
 SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
     auto found = textures_.find(texture.uniqueId());
     if (found != textures_.end()) return found->second;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    SDL_Surface* pixels = texture.surface();
+    SDL_Texture* made = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
     if (!made) logError("SdlRenderer: cannot upload a texture: %s", SDL_GetError());
+    // The copy is ours now; a picture from a file can be read again if another backend needs it.
+    if (made) texture.discardPixels();
     textures_[texture.uniqueId()] = made;
     return made;
 }

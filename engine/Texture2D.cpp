@@ -14,13 +14,42 @@ uint64_t nextTextureId() {
 }
 } // namespace
 
-Texture2D* Texture2D::createWithFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
+namespace {
+SDL_Surface* loadRgba(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
         logError("Texture2D: cannot load %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    return createWithSurface(surface);
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+} // namespace
+
+Texture2D* Texture2D::createWithFile(const std::string& path) {
+    Texture2D* texture = createWithSurface(loadRgba(path));
+    if (texture) texture->path_ = path;
+    return texture;
+}
+
+SDL_Surface* Texture2D::surface() const {
+    if (!surface_ && !path_.empty()) {
+        surface_ = loadRgba(path_);
+        if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+            logError("Texture2D: %s changed size while in use", path_.c_str());
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
+    }
+    return surface_;
+}
+
+void Texture2D::discardPixels() const {
+    if (path_.empty()) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
@@ -56,8 +85,9 @@ Size Texture2D::contentSize() const {
 }
 
 Color4B Texture2D::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const SDL_Surface* pixels = surface();
+    if (!pixels || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
     const uint8_t* p = row + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }

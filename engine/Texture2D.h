@@ -27,7 +27,10 @@ public:
     Size contentSize() const;
     // Pixels are top-left first, as the picture is stored.
     Color4B pixelAt(int x, int y) const;
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels; a picture from a file whose pixels were dropped is read again. None when that fails.
+    SDL_Surface* surface() const;
+    // A backend that made its own copy may drop the pixels of a picture from a file to save memory.
+    void discardPixels() const;
     // Never reused, so backends can key their copies by it.
     uint64_t uniqueId() const { return id_; }
 
@@ -35,7 +38,8 @@ private:
     Texture2D() = default;
     bool initWithSurface(SDL_Surface* surface);
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    std::string path_;
     int width_ = 0, height_ = 0;
     uint64_t id_ = 0;
 };

@@ -1,0 +1,24 @@
+// The host program's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HostOptions {
+    static constexpr int kUsageError = 2;
+
+    bool headless = false;
+    long frames = -1; // -1: until the window closes or the game ends
+    long screenshotEvery = 0;
+    std::string screenshotDir;
+    std::string dataDir;
+    std::string resourcesDir;
+    float scale = 0; // 0: as large as fits the screen, at most 1
+    bool tall = false;
+    bool help = false;
+
+    // None, with `error` set to a message naming the problem, when the arguments are not valid.
+    static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* usage();
+};
