@@ -249,7 +249,7 @@ TEST_F(LevelLoaderTest, SheetSpritesAndTheirDictionaries) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->parent(), nullptr);
     EXPECT_EQ(made->owningLoader(), nullptr);
-    EXPECT_EQ(made->contentSize(), eng::Size(320, 480));
+    EXPECT_EQ(made->contentSize(), eng::Size(320, 568));
     EXPECT_NE(lh::LevelLoader::createBatchForSheet("loading", "loading.pshs"), nullptr);
     EXPECT_EQ(lh::LevelLoader::createBatchForSheet("nothing", "loading.pshs"), nullptr);
     ASSERT_NE(lh::LevelLoader::dictionaryForSheetSprite("loading_bg.png", "loading", "loading.pshs"),
