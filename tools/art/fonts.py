@@ -2,6 +2,7 @@
 import json
 import os
 import shutil
+import subprocess
 
 import freetype
 import numpy as np
@@ -102,22 +103,30 @@ def build_font(name, style, source, chars, out_dir):
     return [path, os.path.join(out_dir, page_name)]
 
 
+def _installed_font(match):
+    """The font file fontconfig picks for a pattern such as 'Comfortaa:bold'."""
+    return subprocess.run(["fc-match", "-f", "%{file}", match], check=True, capture_output=True, text=True).stdout
+
+
+def _package_copyright(package):
+    listing = subprocess.run(["dpkg", "-L", package], check=True, capture_output=True, text=True).stdout
+    return next(line for line in listing.splitlines() if line.endswith("/copyright"))
+
+
 def build(out_dir, source_json):
     with open(source_json) as src:
         table = json.load(src)
+    spec = table["font"]
+    source = _installed_font(spec["match"])
     written = []
     for name, style in sorted(table["fonts"].items()):
-        written += build_font(name, style, table["source"], table["chars"], out_dir)
-    source_dir = os.path.dirname(table["source"])
-    for ttf in table["ttf"]:
-        path = os.path.join(out_dir, ttf)
-        shutil.copyfile(os.path.join(source_dir, ttf), path)
-        written.append(path)
-    # the font's licence travels with it
-    licence = os.path.join(out_dir, "Comfortaa-LICENSE.txt")
-    shutil.copyfile("/usr/share/doc/fonts-comfortaa/copyright", licence)
-    written.append(licence)
-    return written
+        written += build_font(name, style, source, table["chars"], out_dir)
+    # the TTF itself serves the TTF labels; its licence travels with it
+    ttf = os.path.join(out_dir, os.path.basename(source))
+    shutil.copyfile(source, ttf)
+    licence = os.path.join(out_dir, spec["licence"])
+    shutil.copyfile(_package_copyright(spec["package"]), licence)
+    return written + [ttf, licence]
 
 
 def sample(fnt_path, text):
