@@ -311,7 +311,7 @@ def board_pictures():
         Picture("gp_bubble4", 100, 100, _bubble(3)),
         Picture("gp_lbombColor", 48, 200, _beam(False)),
         Picture("gp_lbombLight", 20, 200, _beam(True)),
-        Picture("gp_sliceStraight", 24, 140, _slice),
+        Picture("gp_sliceStraight", 16, 90, _slice),
         Picture("gp_blueLaser", 40, 300, _laser),
         Picture("gp_wordsBallGlow", 96, 96, soft_glow),
         Picture("fixPt", 4, 4, invisible),
@@ -329,7 +329,7 @@ BOARD_ANIMATIONS = {
 
 
 def upper_bolts():
-    return [Picture("gp_lightningBolt%d" % i, 64, 400, lambda ctx, w, h, i=i: _bolt(20 + i, w, h, ctx, (255, 230, 120)))
+    return [Picture("gp_lightningBolt%d" % i, 80, 800, lambda ctx, w, h, i=i: _bolt(20 + i, w, h, ctx, (255, 230, 120)))
             for i in range(1, 4)]
 
 
