@@ -44,9 +44,13 @@ class LevelLoader::ContactListener : public b2ContactListener {
 LevelLoader* LevelLoader::create(const std::string& fileName) {
     std::optional<LevelDescription> description;
     if (auto json = readJsonFile(fileName)) description = LevelDescription::parse(*json, fileName);
-    LevelLoader* loader =
-        createWithDescription(description.value_or(LevelDescription{fileName, {}, {}, {}, {}}));
-    loader->loaded_ = description.has_value();
+    const bool loaded = description.has_value();
+    if (!loaded) {
+        description.emplace();
+        description->fileName = fileName;
+    }
+    LevelLoader* loader = createWithDescription(std::move(*description));
+    loader->loaded_ = loaded;
     return loader;
 }
 
@@ -93,7 +97,7 @@ b2World* LevelLoader::activeWorld() {
 void LevelLoader::addObjectsWithWorld(b2World* world, eng::Node* layer) {
     if (placed_ || !layer) return;
     placed_ = true;
-    world_ = world ? world : active;
+    adoptWorld(world ? world : active, "placing objects");
     for (const NodeDescription& node : description_.layers)
         build(node, layer, nullptr);
 }
@@ -208,11 +212,19 @@ void LevelLoader::startPath(LevelSprite* sprite, const PathFollowDescription& fo
     sprite->startPathMovement(points, follow.duration, follow.loop);
 }
 
+bool LevelLoader::adoptWorld(b2World* world, const char* operation) {
+    if (!world) return false;
+    if (!world_) world_ = world;
+    if (world_ == world) return true;
+    eng::log("%s: %s: all physics of a document lives in one world", description_.fileName.c_str(),
+             operation);
+    return false;
+}
+
 void LevelLoader::useCollisionHandling(b2World* world) {
-    if (!world) return;
+    if (!adoptWorld(world, "collision handling")) return;
     if (!contacts_) contacts_ = std::make_unique<ContactListener>();
-    world->SetContactListener(contacts_.get());
-    world_ = world_ ? world_ : world;
+    world_->SetContactListener(contacts_.get());
 }
 
 void LevelLoader::setBeginContactHandler(std::function<void(LevelSprite*, LevelSprite*)> handler) {
@@ -221,10 +233,10 @@ void LevelLoader::setBeginContactHandler(std::function<void(LevelSprite*, LevelS
 }
 
 void LevelLoader::createPhysicBoundaries(b2World* world) {
-    if (!world || !description_.physics.boundaries) return;
+    if (!description_.physics.boundaries || !adoptWorld(world, "physic boundaries")) return;
     const eng::Rect r = *description_.physics.boundaries;
     b2BodyDef def;
-    b2Body* frame = world->CreateBody(&def);
+    b2Body* frame = world_->CreateBody(&def);
     const b2Vec2 corners[4] = {pointsToMeters({r.minX(), r.minY()}), pointsToMeters({r.maxX(), r.minY()}),
                                pointsToMeters({r.maxX(), r.maxY()}), pointsToMeters({r.minX(), r.maxY()})};
     for (int i = 0; i < 4; ++i) {
@@ -232,7 +244,6 @@ void LevelLoader::createPhysicBoundaries(b2World* world) {
         edge.SetTwoSided(corners[i], corners[(i + 1) % 4]);
         frame->CreateFixture(&edge, 0);
     }
-    world_ = world_ ? world_ : world;
     bodies_.push_back(frame);
 }
 

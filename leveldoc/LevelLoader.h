@@ -86,6 +86,8 @@ class LevelLoader : public eng::Ref {
   private:
     LevelLoader() = default;
     class ContactListener;
+    // The first world given holds every body of the loader; another one is refused and logged.
+    bool adoptWorld(b2World* world, const char* operation);
     eng::Node* build(const NodeDescription& node, eng::Node* parent, LevelBatch* batch);
     LevelSprite* buildSprite(const NodeDescription& node, eng::Node* parent, LevelBatch* batch);
     NodeDescription stretched(const NodeDescription& node) const;

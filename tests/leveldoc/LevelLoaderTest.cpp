@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
 #include "leveldoc/CustomClassRegistry.h"
+#include "leveldoc/JsonFile.h"
 #include "leveldoc/LevelLoader.h"
 #include "leveldoc/PathMovement.h"
 #include "leveldoc/RecordRegistry.h"
@@ -22,6 +23,8 @@ const char* kDocument = R"({"format": "plhs", "version": 1,
     {"uniqueName": "ghost", "sheet": "loading", "picture": "no_such.png", "position": [10, 10]},
     {"uniqueName": "ball", "sheet": "loading", "picture": "loading_black.png", "position": [160, 300],
      "body": {"type": "dynamic", "shape": "circle"}},
+    {"uniqueName": "floor", "sheet": "loading", "picture": "loading_black.png", "position": [160, 100],
+     "scale": [40, 1], "body": {}},
     {"uniqueName": "walker", "sheet": "loading", "picture": "loading_black.png", "position": [0, 0],
      "path": {"name": "line", "duration": 1}},
     {"type": "batch", "uniqueName": "pics", "sheet": "loading", "children": [
@@ -171,7 +174,7 @@ TEST_F(LevelLoaderTest, BodiesFollowTheDocumentAndAreRemovedTogether) {
     EXPECT_EQ(ball->body()->GetType(), b2_dynamicBody);
     EXPECT_EQ(loader->metersToPoints(ball->body()->GetPosition()), eng::Vec2(160, 300));
     loader->createPhysicBoundaries(world.get());
-    EXPECT_EQ(world->GetBodyCount(), 2);
+    EXPECT_EQ(world->GetBodyCount(), 3);
     ball->setPosition(32, 64);
     EXPECT_EQ(ball->body()->GetPosition(), b2Vec2(1, 2));
     loader->removeAllPhysics();
@@ -257,6 +260,76 @@ TEST_F(LevelLoaderTest, SheetSpritesAndTheirDictionaries) {
     EXPECT_EQ(lh::LevelLoader::dictionaryForSheetSprite("nope.png", "loading", "loading.pshs"), nullptr);
     EXPECT_FALSE(made->setPicture("nope.png"));
     EXPECT_TRUE(log().contains("loading.pshs: sheet \"loading\" has no picture \"nope.png\""));
+}
+
+} // namespace
+
+namespace {
+
+class SpriteAnimationTest : public rvtest::SceneTest {
+  protected:
+    // The shipped loading sheet with an animation of three of its pictures added.
+    void SetUp() override {
+        SceneTest::SetUp();
+        auto json = lh::readJsonFile("loading.pshs");
+        ASSERT_TRUE(json);
+        Json::Value& animation = (*json)["sheets"]["loading"]["animations"]["cycle"];
+        for (const char* frame : {"loading_black.png", "loading_barFill.png", "loading_barFrame.png"})
+            animation["frames"].append(frame);
+        animation["delay"] = 0.25;
+        animation["loops"] = 2;
+        std::ofstream(dataDir() + "anim.pshs") << json->toStyledString();
+        sprite =
+            lh::LevelLoader::createSpriteFromSheet("loading_black.png", "loading", dataDir() + "anim.pshs");
+        ASSERT_TRUE(sprite);
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(sprite);
+        run(scene);
+    }
+    eng::RefPtr<lh::LevelSprite> sprite;
+};
+
+TEST_F(SpriteAnimationTest, SetFrameShowsThePictureOfThatIndex) {
+    ASSERT_TRUE(sprite->prepareAnimationNamed("cycle"));
+    EXPECT_EQ(sprite->numberOfFrames(), 3);
+    sprite->setFrame(1);
+    EXPECT_EQ(sprite->contentSize(), eng::Size(232, 16));
+    sprite->setFrame(7);
+    EXPECT_EQ(sprite->currentFrame(), 2);
+    EXPECT_EQ(sprite->contentSize(), eng::Size(240, 24));
+    EXPECT_FALSE(sprite->prepareAnimationNamed("nothing"));
+    EXPECT_TRUE(log().contains("anim.pshs: sheet \"loading\" has no animation \"nothing\""));
+}
+
+TEST_F(SpriteAnimationTest, PlayedAnimationStepsThroughItsLoopsAndStops) {
+    sprite->playAnimationNamed("cycle");
+    std::vector<int> shown;
+    for (int i = 0; i < 7; ++i) {
+        shown.push_back(sprite->currentFrame());
+        stepSeconds(0.25f);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1, 2, 2}));
+    EXPECT_EQ(sprite->runningActionCount(), 0u);
+}
+
+TEST_F(LevelLoaderTest, TouchingBodiesReachTheContactHandler) {
+    load(kDocument);
+    place();
+    std::vector<std::string> contacts;
+    loader->useCollisionHandling(world.get());
+    loader->setBeginContactHandler([&](lh::LevelSprite* a, lh::LevelSprite* b) {
+        contacts.push_back(a->uniqueName() + "+" + b->uniqueName());
+    });
+    loader->createPhysicBoundaries(world.get());
+    for (int i = 0; i < 240 && contacts.empty(); ++i)
+        world->Step(1 / 60.0f, 8, 8);
+    ASSERT_EQ(contacts.size(), 1u) << "the walls carry no sprite, so only the floor is reported";
+    EXPECT_TRUE(contacts[0] == "ball+floor" || contacts[0] == "floor+ball") << contacts[0];
+    b2World other(b2Vec2(0, 0));
+    loader->createPhysicBoundaries(&other);
+    EXPECT_TRUE(
+        log().contains("level.plhs: physic boundaries: all physics of a document lives in one world"));
+    EXPECT_EQ(other.GetBodyCount(), 0);
 }
 
 } // namespace
