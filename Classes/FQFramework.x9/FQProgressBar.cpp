@@ -47,7 +47,8 @@ void FQProgressBar::postInit() {
     ready_ = true;
     calculateClipRegion();
     setValue(record->defaultValue);
-    stopUpdating();
+    // The starting value shows at once; an update already scheduled still reports it once.
+    updating_ = false;
     shownValue_ = targetValue_;
     refreshBatchScale();
     if (decaySpeed_ != 0) scheduleUpdate();
