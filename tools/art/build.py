@@ -17,6 +17,8 @@ import sheets  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 RES = os.path.join(ROOT, "Resources")
+# each step writes into the Resources/ folder of the same name
+STEPS = ["sheets", "images", "particles", "fonts", "sounds"]
 
 
 def rel(path):
@@ -25,9 +27,9 @@ def rel(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--only", choices=["sheets", "images", "particles", "fonts", "sounds"], action="append")
+    parser.add_argument("--only", choices=STEPS, action="append")
     args = parser.parse_args()
-    steps = args.only or ["sheets", "images", "particles", "fonts", "sounds"]
+    steps = args.only or STEPS
     written = []
     rendered = []
     if "sheets" in steps:
@@ -64,18 +66,28 @@ def main():
         sheet_path = os.path.join(ROOT, "docs", "contact-sheet.png")
         contact_sheet.build(sheet_path, rendered, png.write_surface)
         written.append(sheet_path)
+        remove_stale(written)
     for path in written:
         print("wrote", rel(path))
     write_manifest()
 
 
-OWNED = ["sheets", "images", "fonts", "particles", "sounds"]
+def remove_stale(written):
+    """After a full run, files that no recipe makes any more are left-overs: remove them."""
+    keep = {os.path.abspath(p) for p in written}
+    for folder in STEPS:
+        base = os.path.join(RES, folder)
+        for name in sorted(os.listdir(base)):
+            path = os.path.join(base, name)
+            if os.path.abspath(path) not in keep:
+                os.remove(path)
+                print("removed", rel(path))
 
 
 def write_manifest():
     """Every generated file, one per line, relative to Resources/; the resource check reads it."""
     names = []
-    for folder in OWNED:
+    for folder in STEPS:
         base = os.path.join(RES, folder)
         if os.path.isdir(base):
             names += sorted(folder + "/" + n for n in os.listdir(base))
