@@ -32,6 +32,12 @@ std::vector<float> FQLayerLHPhysic::physicsSubSteps(float dt) {
     return steps;
 }
 
+FQLayerLHPhysic* FQLayerLHPhysic::layerOf(const eng::Node* node) {
+    for (eng::Node* at = node ? node->parent() : nullptr; at; at = at->parent())
+        if (auto* layer = dynamic_cast<FQLayerLHPhysic*>(at)) return layer;
+    return nullptr;
+}
+
 bool FQLayerLHPhysic::init() {
     if (!eng::Layer::init()) return false;
     world.reset();

@@ -37,6 +37,10 @@ class FQLayerLHPhysic : public eng::Layer,
     // The lengths of the world steps one tick of dt seconds makes.
     static std::vector<float> physicsSubSteps(float dt);
 
+    // The nearest layer of this kind above `node` (the layer that loaded its document); widgets
+    // read its `guiEnabled` through it, since the delegate interfaces are private bases.
+    static FQLayerLHPhysic* layerOf(const eng::Node* node);
+
     bool init() override;
 
     virtual void lhStep1LoadLevel(const std::string& name);

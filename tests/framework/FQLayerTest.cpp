@@ -128,6 +128,8 @@ TEST_F(FQLayerTest, WidgetsGetTheLayerAsDelegateButLabelsDoNot) {
     ASSERT_NE(bar, nullptr);
     EXPECT_NE(bar->delegate(), nullptr);
     EXPECT_EQ(dynamic_cast<FQProgressBar*>(layer->loader->spriteWithUniqueName("label")), nullptr);
+    EXPECT_EQ(FQLayerLHPhysic::layerOf(bar), layer.get());
+    EXPECT_EQ(FQLayerLHPhysic::layerOf(layer.get()), nullptr);
 }
 
 TEST_F(FQLayerTest, PauseResumeAndLeavingTheStage) {
