@@ -1,5 +1,4 @@
-"""Board pictures besides the candies: box, bomb sticker, biscuits, plates, border, blast effects."""
-import math
+"""Board pictures besides the candies: the box, the bomb sticker, biscuits and tile plates."""
 import random
 
 import cairo
@@ -13,7 +12,7 @@ from paint import f
 UI = candies.COLOURS["ui"]
 
 
-def _box(ctx, w, h):
+def box(ctx, w, h):
     """A wooden crate; the locked candy's sticker covers its middle."""
     wood = UI["wood"]
     x, y, s = 3, 3, w - 6
@@ -76,7 +75,7 @@ BISCUIT = {
 }
 
 
-def _biscuit(level):
+def biscuit(level):
     def draw(ctx, w, h):
         spec = BISCUIT[level]
         x, y, s = 4, 4, w - 8
@@ -127,212 +126,12 @@ def _plate(colour):
     return draw
 
 
-# The border is drawn outside the cells, BORDER pixels thick; the pieces' anchors in the board code
-# fix the proportions: a corner is 19 units with the cell corner 4 units in from two sides.
-BORDER = 10
-CORNER = 48
-EDGE_SHORT = 78
-EDGE_LONG = 102
-
-
-def _edge(ctx, w, h):
-    """Straight border run, shaded the same from both sides: pieces are used flipped and turned."""
-    frame = UI["frame"]
-    g = paint.linear(0, 0, 0, h, [(0, f(paint.darken(frame, 0.25))), (0.5, f(frame)),
-                                 (1, f(paint.darken(frame, 0.25)))])
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, h), g)
-
-
-def _corner(ctx, w, h):
-    """Outer corner: the frame's rounded turn outside, and a fillet rounding the cell's corner."""
-    frame = UI["frame"]
-    c = BORDER  # the cell corner sits at (c, c)
-    inner_r = 14
-    ctx.new_path()
-    shapes.rounded_rect(ctx, 0, 0, w * 3, h * 3, inner_r + c)
-    shapes.rounded_rect(ctx, c, c, w * 3, h * 3, inner_r)
-    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    g = paint.radial(c + inner_r, c + inner_r, inner_r + c,
-                     [(0, f(frame)), (inner_r / (inner_r + c), f(paint.darken(frame, 0.25))),
-                      ((inner_r + c / 2) / (inner_r + c), f(frame)), (1, f(paint.darken(frame, 0.25)))])
-    ctx.set_source(g)
-    ctx.fill()
-    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-    # straight runs of the band beyond the curve, shaded like the edges
-    band = paint.linear(0, 0, 0, c, [(0, f(paint.darken(frame, 0.25))), (0.5, f(frame)), (1, f(paint.darken(frame, 0.25)))])
-    paint.fill_path(ctx, lambda: ctx.rectangle(c + inner_r, 0, w, c), band)
-    band = paint.linear(0, 0, c, 0, [(0, f(paint.darken(frame, 0.25))), (0.5, f(frame)), (1, f(paint.darken(frame, 0.25)))])
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, c + inner_r, c, h), band)
-
-
-def _inner_corner(ctx, w, h):
-    """Concave corner: the two bands meeting in an L, shaded like the edges they join."""
-    frame = UI["frame"]
-    c = BORDER
-    shade = [(0, f(paint.darken(frame, 0.25))), (0.5, f(frame)), (1, f(paint.darken(frame, 0.25)))]
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, c), paint.linear(0, 0, 0, c, shade))
-    ctx.save()
-    ctx.new_path()
-    ctx.move_to(0, 0)
-    ctx.line_to(c, c)
-    ctx.line_to(c, h)
-    ctx.line_to(0, h)
-    ctx.close_path()
-    ctx.clip()
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, c, h), paint.linear(0, 0, c, 0, shade))
-    ctx.restore()
-    # a small fillet softens the inside of the turn
-    ctx.new_path()
-    ctx.move_to(c, c)
-    ctx.line_to(c + 6, c)
-    ctx.curve_to(c + 2, c, c, c + 2, c, c + 6)
-    ctx.close_path()
-    ctx.set_source_rgba(*f(paint.darken(frame, 0.25)))
-    ctx.fill()
-
-
-def _bubble(frame):
-    """The bubble-burst animation: an intact soap bubble, then its ring breaking into droplets."""
-    def draw(ctx, w, h):
-        cx, cy, r = w / 2, h / 2, w * (0.36 + 0.04 * frame)
-        if frame == 0:
-            paint.fill_path(ctx, lambda: shapes.circle(ctx, cx, cy, r),
-                            paint.radial(cx, cy, r, [(0, (1, 1, 1, 0.1)), (0.8, (1, 1, 1, 0.3)), (1, (1, 1, 1, 0.85))]))
-            ctx.new_path()
-            ctx.arc(cx, cy, r * 0.72, math.radians(200), math.radians(250))
-            ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-            ctx.set_line_width(w * 0.05)
-            ctx.set_source_rgba(1, 1, 1, 0.95)
-            ctx.stroke()
-            return
-        pieces = 10
-        for i in range(pieces):
-            a0 = 2 * math.pi * i / pieces
-            gap = 0.09 * frame  # stays below half a piece, so every arc runs forwards
-            ctx.new_path()
-            ctx.arc(cx, cy, r, a0 + gap, a0 + 2 * math.pi / pieces - gap)
-            ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-            ctx.set_line_width(w * 0.05 / frame)
-            ctx.set_source_rgba(1, 1, 1, 1.0 - 0.2 * frame)
-            ctx.stroke()
-            a = a0 + math.pi / pieces
-            d = r * (1.0 + 0.1 * frame)
-            paint.fill_path(ctx, lambda: shapes.circle(ctx, cx + d * math.cos(a), cy + d * math.sin(a),
-                                                     w * 0.03), (1, 1, 1, 0.9))
-    return draw
-
-
-def _bolt(seed, w, h, ctx, colour=(150, 220, 255)):
-    """A jagged lightning bolt from the bottom centre to the top, with two forks."""
-    rng = random.Random(seed)
-    steps = 14
-    main = [(w / 2, h)] + [(w / 2 + rng.uniform(-0.2, 0.2) * w, h * (1 - i / steps)) for i in range(1, steps)]
-    main.append((w / 2, 0))
-    forks = []
-    for start in (4, 9):
-        x, y = main[start]
-        side = rng.choice((-1, 1))
-        forks.append([(x, y), (x + side * 0.15 * w, y - 0.05 * h), (x + side * 0.22 * w, y - 0.1 * h)])
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    for width, c, a in ((w * 0.34, colour, 0.18), (w * 0.18, colour, 0.4), (w * 0.09, paint.lighten(colour, 0.5), 0.95),
-                        (w * 0.035, (255, 255, 255), 1.0)):
-        for points, k in [(main, 1.0)] + [(fork, 0.6) for fork in forks]:
-            ctx.new_path()
-            ctx.move_to(*points[0])
-            for p in points[1:]:
-                ctx.line_to(*p)
-            ctx.set_line_width(width * k)
-            ctx.set_source_rgba(*f(c, a))
-            ctx.stroke()
-
-
-def _lightning(seed):
-    return lambda ctx, w, h: _bolt(seed, w, h, ctx)
-
-
-def _beam(core):
-    """Line-bomb beam: a soft vertical shaft, white so the game can tint it with the candy colour."""
-    def draw(ctx, w, h):
-        across = paint.linear(0, 0, w, 0, [(0, (1, 1, 1, 0)), (0.5, (1, 1, 1, 1.0 if core else 0.85)), (1, (1, 1, 1, 0))])
-        ctx.push_group()
-        paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, h), across)
-        ctx.pop_group_to_source()
-        ctx.mask(paint.linear(0, 0, 0, h, [(0, (0, 0, 0, 0)), (0.15, (0, 0, 0, 1)), (0.85, (0, 0, 0, 1)), (1, (0, 0, 0, 0))]))
-    return draw
-
-
-def _slice(ctx, w, h):
-    """A cut streak: a thin white lens."""
-    ctx.new_path()
-    ctx.move_to(w / 2, 0)
-    ctx.curve_to(w, h * 0.35, w, h * 0.65, w / 2, h)
-    ctx.curve_to(0, h * 0.65, 0, h * 0.35, w / 2, 0)
-    ctx.close_path()
-    ctx.set_source(paint.linear(0, 0, w, 0, [(0, (0.8, 0.95, 1, 0.6)), (0.5, (1, 1, 1, 1)), (1, (0.8, 0.95, 1, 0.6))]))
-    ctx.fill()
-
-
-def _laser(ctx, w, h):
-    for width, a in ((w, 0.25), (w * 0.6, 0.5)):
-        paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, (w - width) / 2, 0, width, h, width / 2),
-                        paint.linear(0, 0, w, 0, [(0, (0.2, 0.5, 1, 0)), (0.5, (0.3, 0.7, 1, a)), (1, (0.2, 0.5, 1, 0))]))
-    paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, w * 0.4, 2, w * 0.2, h - 4, w * 0.1), (1, 1, 1, 0.95))
-
-
-def soft_glow(ctx, w, h):
-    paint.fill_path(ctx, lambda: shapes.circle(ctx, w / 2, h / 2, w / 2),
-                    paint.radial(w / 2, h / 2, w / 2, [(0, (1, 1, 1, 1)), (0.35, (1, 1, 0.9, 0.6)), (1, (1, 1, 0.8, 0))]))
-
-
-def invisible(ctx, w, h):
-    pass
-
-
 def board_pictures():
-    plates = [Picture("gp_tilePlate1", 100, 100, _plate(UI["plate1"])),
-              Picture("gp_tilePlate2", 100, 100, _plate(UI["plate2"]))]
-    border = [
-        Picture("gp_borderCorner", CORNER, CORNER, _corner),
-        Picture("gp_borderInterCorner", 32, 32, _inner_corner),
-        Picture("gp_borderLong", EDGE_LONG, BORDER, _edge),
-        Picture("gp_borderShort", EDGE_SHORT, BORDER, _edge),
-    ]
-    biscuits = []
+    out = [Picture("gp_tilePlate1", 100, 100, _plate(UI["plate1"])),
+           Picture("gp_tilePlate2", 100, 100, _plate(UI["plate2"])),
+           Picture("gp_box", 100, 100, box),
+           Picture("gp_sticker", 64, 64, _bomb)]
     for level in (1, 2, 3):
-        biscuits.append(Picture("gp_biscuit%d" % level, 100, 100, _biscuit(level)))
-        biscuits.append(Picture("gp_biscuit%dpiece" % level, 28, 28, _biscuit_piece(level)))
-    effects = [
-        Picture("gp_box", 100, 100, _box),
-        Picture("gp_sticker", 64, 64, _bomb),
-        Picture("gp_bubble", 100, 100, _bubble(0)),
-        Picture("gp_bubble2", 100, 100, _bubble(1)),
-        Picture("gp_bubble3", 100, 100, _bubble(2)),
-        Picture("gp_bubble4", 100, 100, _bubble(3)),
-        Picture("gp_lbombColor", 48, 200, _beam(False)),
-        Picture("gp_lbombLight", 20, 200, _beam(True)),
-        Picture("gp_sliceStraight", 16, 90, _slice),
-        Picture("gp_blueLaser", 40, 300, _laser),
-        Picture("gp_wordsBallGlow", 96, 96, soft_glow),
-        Picture("fixPt", 4, 4, invisible),
-    ]
-    # the bolt artwork is 246 points long: the lightning effect scales by distance / 246
-    bolts = [Picture("gp_lightning%d" % i, 64, 492, _lightning(i), {"lengthPoints": 246}) for i in range(1, 5)]
-    return plates + border + biscuits + effects + bolts
-
-
-BOARD_ANIMATIONS = {
-    "bubble": {"frames": ["gp_bubble", "gp_bubble2", "gp_bubble3", "gp_bubble4"], "delay": 0.05, "loops": 1},
-    "lightning": {"frames": ["gp_lightning1", "gp_lightning2", "gp_lightning3", "gp_lightning4"],
-                  "delay": 0.05, "loops": 0},
-}
-
-
-def upper_bolts():
-    return [Picture("gp_lightningBolt%d" % i, 80, 800, lambda ctx, w, h, i=i: _bolt(20 + i, w, h, ctx, (255, 230, 120)))
-            for i in range(1, 4)]
-
-
-UPPER_ANIMATIONS = {
-    "lightningBolt": {"frames": ["gp_lightningBolt1", "gp_lightningBolt2", "gp_lightningBolt3"], "delay": 0.06, "loops": 0},
-}
+        out.append(Picture("gp_biscuit%d" % level, 100, 100, biscuit(level)))
+        out.append(Picture("gp_biscuit%dpiece" % level, 28, 28, _biscuit_piece(level)))
+    return out

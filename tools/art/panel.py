@@ -5,6 +5,7 @@ import cairo
 
 import board
 import candies
+import effects
 import paint
 import scenery
 import shapes
@@ -193,8 +194,8 @@ def panel_pictures():
     return [
         Picture("gp_reqScore", 80, 80, _trophy),
         Picture("gp_reqSpecial", 80, 80, _special_icon),
-        Picture("gp_reqBox", 80, 80, _scaled(board._box, 100, 0.9)),
-        Picture("gp_reqBiscuit", 80, 80, _scaled(board._biscuit(1), 100, 0.9)),
+        Picture("gp_reqBox", 80, 80, _scaled(board.box, 100, 0.9)),
+        Picture("gp_reqBiscuit", 80, 80, _scaled(board.biscuit(1), 100, 0.9)),
         Picture("gp_clockBelow", 80, 80, _clock),
         Picture("gp_timer", 80, 80, _timer),
         Picture("gp_getCountTick", 60, 60, _tick),
@@ -267,7 +268,7 @@ def upper_pictures():
         Picture("gp_btnItem", 84, 84, scenery.round_button(icon_wand, (140, 110, 240))),
         Picture("gp_coinsIcon", 60, 60, _heart_icon),
         Picture("gp_levelup", 220, 70, _level_up),
-    ] + board.upper_bolts() + [Picture(name, 64, 64, scenery.round_button(scenery.icon_symbol(symbol), (120, 140, 190)))
+    ] + effects.upper_bolts() + [Picture(name, 64, 64, scenery.round_button(scenery.icon_symbol(symbol), (120, 140, 190)))
                                for name, symbol in TEST_BUTTONS]
 
 

@@ -1,6 +1,8 @@
 """Which picture goes into which sheet, and which sheet into which document."""
 import board
+import border
 import candies
+import effects
 import panel
 import screens
 from atlas import Sheet
@@ -9,9 +11,9 @@ from atlas import Sheet
 def documents():
     return [
         ("gp.pshs", [
-            Sheet("gp", candies.board_pictures() + board.board_pictures() + panel.panel_pictures(),
-                  board.BOARD_ANIMATIONS),
-            Sheet("upperLayer", panel.upper_pictures(), board.UPPER_ANIMATIONS),
+            Sheet("gp", candies.board_pictures() + board.board_pictures() + border.border_pictures()
+                  + effects.effect_pictures() + panel.panel_pictures(), effects.ANIMATIONS),
+            Sheet("upperLayer", panel.upper_pictures(), effects.UPPER_ANIMATIONS),
         ]),
         ("mm.pshs", [Sheet("mm", screens.mm_pictures())]),
         ("ws.pshs", [Sheet("ws", screens.ws_pictures())]),
