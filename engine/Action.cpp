@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ActionTime.h"
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -20,7 +21,9 @@ void Action::update(float) {}
 bool Action::isDone() const { return true; }
 
 bool ActionInterval::initWithDuration(float duration) {
-    duration_ = duration;
+    // A negative or NaN duration would never end, or end with NaN progress: act at once instead.
+    ENG_ASSERT(duration >= 0, "an action's duration must be zero or more");
+    duration_ = duration >= 0 ? duration : 0;
     elapsed_ = 0;
     return true;
 }

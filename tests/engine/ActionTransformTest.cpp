@@ -95,4 +95,13 @@ TEST_F(ActionTest, ZeroDurationIntervalsActAtOnceInTheirFrame) {
     EXPECT_EQ(node_->scaleX(), 1);
 }
 
+TEST_F(ActionTest, NegativeOrMissingDurationActsAtOnceAndIsReported) {
+    node_->runAction(eng::MoveBy::create(-1, Vec2(5, 0)));
+    node_->runAction(eng::MoveBy::create(std::nanf(""), Vec2(0, 5)));
+    step();
+    EXPECT_EQ(node_->position(), Vec2(5, 5));
+    EXPECT_EQ(node_->runningActionCount(), 0u);
+    EXPECT_EQ(log().count("Assert failed: an action's duration must be zero or more"), 2);
+}
+
 } // namespace
