@@ -15,43 +15,34 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Decodes one UTF-8 sequence at text[i], advancing i; a malformed or truncated sequence, an
 // overlong form, a surrogate or a value past U+10FFFF yields U+FFFD and consumes one byte.
 char32_t decodeUtf8(const std::string& text, size_t& i) {
+    // Lead-byte patterns of the multi-byte forms, with the smallest value each may encode.
+    struct Form {
+        unsigned char mask, pattern;
+        size_t length;
+        char32_t minimum;
+    };
+    static constexpr Form forms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) {
         ++i;
         return lead;
     }
-    int length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++i;
-        return kReplacement;
+    for (const Form& form : forms) {
+        if ((lead & form.mask) != form.pattern) continue;
+        if (i + form.length > text.size()) break;
+        char32_t value = lead & static_cast<unsigned char>(~form.mask);
+        size_t k = 1;
+        for (; k < form.length && (byte(i + k) & 0xC0) == 0x80; ++k)
+            value = (value << 6) | (byte(i + k) & 0x3F);
+        if (k < form.length || value < form.minimum || value > 0x10FFFF ||
+            (value >= 0xD800 && value <= 0xDFFF))
+            break;
+        i += form.length;
+        return value;
     }
-    if (i + length > text.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += length;
-    return value;
+    ++i;
+    return kReplacement;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
