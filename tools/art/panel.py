@@ -1,54 +1,17 @@
-"""The objective panel above the board and the play screen's top bar."""
+"""The objective panel above the board: requirement icons, bars, marks and the libra."""
 import math
 
 import cairo
 
+import bars
 import board
 import candies
-import effects
 import paint
-import scenery
 import shapes
 from atlas import Picture
 from paint import f
 
 UI = candies.COLOURS["ui"]
-
-
-def bar_track(ctx, w, h):
-    paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, 1, 1, w - 2, h - 2, (h - 2) / 2),
-                    paint.linear(0, 0, 0, h, [(0, (0.2, 0.12, 0.3, 0.75)), (1, (0.35, 0.25, 0.45, 0.75))]))
-
-
-def bar_fill(colour, start=0.0, end=1.0):
-    """Fill of a bar, coloured from `start` to `end` of its width (the rest left clear)."""
-    def draw(ctx, w, h):
-        x0, x1 = w * start + 2, w * end - 2
-        r = (h - 6) / 2
-        path = lambda: shapes.rounded_rect(ctx, x0, 3, x1 - x0, h - 6, r)
-        paint.fill_path(ctx, path, paint.linear(0, 0, 0, h, [(0, f(paint.lighten(colour, 0.5))), (0.5, f(colour)),
-                                                            (1, f(paint.darken(colour, 0.2)))]))
-        paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, x0 + r * 0.6, 4, x1 - x0 - r * 1.2, (h - 6) * 0.35, r * 0.4),
-                        (1, 1, 1, 0.55))
-    return draw
-
-
-def bar_frame(ctx, w, h):
-    ctx.new_path()
-    shapes.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2)
-    ctx.set_line_width(3)
-    ctx.set_source_rgba(1, 1, 1, 0.95)
-    ctx.stroke()
-    ctx.new_path()
-    shapes.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, (h - 1) / 2)
-    ctx.set_line_width(1)
-    ctx.set_source_rgba(0.35, 0.2, 0.45, 0.9)
-    ctx.stroke()
-
-
-def star_mark(ctx, w, h):
-    paint.glossy(ctx, lambda: shapes.star(ctx, w / 2, h / 2, w * 0.45, 5, 0.5, 2), w / 2, h / 2, w * 0.45,
-                 UI["gold"], shadow=0.2, rim=0.05)
 
 
 def _trophy(ctx, w, h):
@@ -134,7 +97,7 @@ def _scaled(draw, size_from, scale=1.0):
     return fitted
 
 
-def balance(ctx, w, h, plates=True):
+def balance(ctx, w, h):
     """A balance: a post, a beam and two pans."""
     wood = (150, 100, 210)
     cx = w / 2
@@ -142,8 +105,6 @@ def balance(ctx, w, h, plates=True):
     paint.panel(ctx, cx - 0.2 * w, 0.82 * h, 0.4 * w, 0.12 * h, 0.05 * h, wood, border_width=0, shadow=0.2)
     paint.panel(ctx, 0.08 * w, 0.2 * h, 0.84 * w, 0.07 * h, 0.035 * h, paint.lighten(wood, 0.2), border_width=0, shadow=0.2)
     paint.glossy(ctx, lambda: shapes.circle(ctx, cx, 0.22 * h, 0.06 * w), cx, 0.22 * h, 0.06 * w, UI["gold"], shadow=0)
-    if not plates:
-        return
     for px in (0.16 * w, 0.84 * w):
         ctx.new_path()
         ctx.move_to(px, 0.24 * h)
@@ -199,79 +160,19 @@ def panel_pictures():
         Picture("gp_clockBelow", 80, 80, _clock),
         Picture("gp_timer", 80, 80, _timer),
         Picture("gp_getCountTick", 60, 60, _tick),
-        Picture("gp_barBelow1", 64, 16, bar_track),
-        Picture("gp_barAbove1", 64, 16, bar_fill((90, 210, 90))),
-        Picture("gp_barFrame1", 64, 16, bar_frame),
-        Picture("gp_barBelow2", 176, 28, bar_track),
+        Picture("gp_barBelow1", 64, 16, bars.bar_track),
+        Picture("gp_barAbove1", 64, 16, bars.bar_fill((90, 210, 90))),
+        Picture("gp_barFrame1", 64, 16, bars.bar_frame),
+        Picture("gp_barBelow2", 176, 28, bars.bar_track),
         # white fill: the panel tints it red, orange or yellow by progress
-        Picture("gp_barAbove2", 176, 28, bar_fill((245, 245, 245), 0.053, 0.947)),
-        Picture("gp_barFrame2", 176, 28, bar_frame),
-        Picture("gp_barMark2", 24, 24, star_mark),
+        Picture("gp_barAbove2", 176, 28, bars.bar_fill((245, 245, 245), 0.053, 0.947)),
+        Picture("gp_barFrame2", 176, 28, bars.bar_frame),
+        Picture("gp_barMark2", 24, 24, bars.star_mark),
         Picture("gp_libraMeasure", 220, 80, _measure),
-        Picture("gp_libraBarAbove2", 140, 20, bar_track),
-        Picture("gp_libraBarAbove1", 132, 20, bar_fill((170, 110, 240))),
-        Picture("gp_libraBarFrame", 144, 24, bar_frame),
+        Picture("gp_libraBarAbove2", 140, 20, bars.bar_track),
+        Picture("gp_libraBarAbove1", 132, 20, bars.bar_fill((170, 110, 240))),
+        Picture("gp_libraBarFrame", 144, 24, bars.bar_frame),
         Picture("gp_libra_arrow", 24, 24, _arrow_down),
         Picture("gp_libra", 100, 100, balance),
     ]
 
-
-def icon_pause(ctx, cx, cy, r):
-    for dx in (-0.25, 0.25):
-        paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, cx + dx * r - 0.11 * r, cy - 0.4 * r, 0.22 * r, 0.8 * r, 0.08 * r),
-                        (1, 1, 1, 1))
-
-
-def icon_wand(ctx, cx, cy, r):
-    ctx.new_path()
-    ctx.move_to(cx - 0.45 * r, cy + 0.45 * r)
-    ctx.line_to(cx + 0.2 * r, cy - 0.2 * r)
-    ctx.set_line_width(0.16 * r)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.set_source_rgba(1, 1, 1, 1)
-    ctx.stroke()
-    paint.fill_path(ctx, lambda: shapes.star(ctx, cx + 0.28 * r, cy - 0.28 * r, 0.3 * r, 5, 0.45, 1), (1, 0.95, 0.5, 1))
-
-
-def _heart_icon(ctx, w, h):
-    paint.glossy(ctx, lambda: shapes.heart(ctx, w / 2, h / 2, w * 0.4), w / 2, h / 2, w * 0.4, (250, 60, 90), shadow=0.25)
-
-
-def _top_cover(ctx, w, h):
-    """The play screen's top bar: a soft candy-pink band with a scalloped lower edge."""
-    base = (255, 170, 200)
-    ctx.new_path()
-    ctx.move_to(0, 0)
-    ctx.line_to(w, 0)
-    ctx.line_to(w, h - 24)
-    n = 16
-    for i in range(n, 0, -1):
-        x1 = w * (i - 1) / n
-        ctx.curve_to(w * (i - 0.25) / n, h - 4, w * (i - 0.75) / n, h - 4, x1, h - 24)
-    ctx.close_path()
-    ctx.set_source(paint.linear(0, 0, 0, h, [(0, f(paint.lighten(base, 0.4))), (1, f(base))]))
-    ctx.fill_preserve()
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.set_line_width(4)
-    ctx.stroke()
-
-
-def _level_up(ctx, w, h):
-    paint.panel(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2, (120, 200, 90), shadow=0.3)
-    paint.text(ctx, "Level Up", w / 2, h / 2, h * 0.42, (255, 255, 255), outline=(40, 110, 30))
-
-
-def upper_pictures():
-    return [
-        Picture("gp_topCover", 640, 150, _top_cover),
-        Picture("gp_btnPause", 84, 84, scenery.round_button(icon_pause, (255, 120, 160))),
-        Picture("gp_btnItem", 84, 84, scenery.round_button(icon_wand, (140, 110, 240))),
-        Picture("gp_coinsIcon", 60, 60, _heart_icon),
-        Picture("gp_levelup", 220, 70, _level_up),
-    ] + effects.upper_bolts() + [Picture(name, 64, 64, scenery.round_button(scenery.icon_symbol(symbol), (120, 140, 190)))
-                               for name, symbol in TEST_BUTTONS]
-
-
-# the play screen's debug buttons, hidden in normal play
-TEST_BUTTONS = [("test_show", "?"), ("test_rewind", "<<"), ("test_previous", "<"), ("test_ok", "OK"),
-                ("test_cancel", "X"), ("test_next", ">"), ("test_fastforward", ">>")]

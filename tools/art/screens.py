@@ -4,8 +4,9 @@ import random
 
 import cairo
 
+import bars
 import candies
-import panel
+import icons
 import paint
 import scenery as s
 import shapes
@@ -40,11 +41,11 @@ def mm_pictures():
         Picture("mm_candy2", 200, 200, s.character(8)),
         Picture("mm_btnPlay", 300, 110, s.button("Play", GREEN)),
         Picture("mm_btnClassic", 300, 110, s.button("Classic", ORANGE)),
-        Picture("mm_btnSettings", 96, 96, s.round_button(s.icon_gear, PURPLE)),
-        Picture("mm_btnMoreGames", 96, 96, s.round_button(s.icon_plus, BLUE)),
-        Picture("mm_loadingBarBelow", 400, 36, panel.bar_track),
-        Picture("mm_loadingBarAbove", 400, 36, panel.bar_fill((255, 120, 170))),
-        Picture("mm_loadingBarFrame", 400, 36, panel.bar_frame),
+        Picture("mm_btnSettings", 96, 96, s.round_button(icons.icon_gear, PURPLE)),
+        Picture("mm_btnMoreGames", 96, 96, s.round_button(icons.icon_plus, BLUE)),
+        Picture("mm_loadingBarBelow", 400, 36, bars.bar_track),
+        Picture("mm_loadingBarAbove", 400, 36, bars.bar_fill((255, 120, 170))),
+        Picture("mm_loadingBarFrame", 400, 36, bars.bar_frame),
     ]
 
 
@@ -108,7 +109,7 @@ def ws_pictures():
         Picture("ws_row1", 600, 230, _path_row(False)),
         Picture("ws_row2", 600, 230, _path_row(True)),
         Picture("ws_lock", 100, 100, _lock),
-        Picture("ws_btnBack", 96, 96, s.round_button(s.icon_back, PINK)),
+        Picture("ws_btnBack", 96, 96, s.round_button(icons.icon_back, PINK)),
         Picture("ws_title", 480, 110, s.ribbon(PINK)),
     ]
 
@@ -132,10 +133,10 @@ def lb_pictures():
         Picture("lb_1stars", 130, 48, s.stars_badge(1)),
         Picture("lb_2stars", 130, 48, s.stars_badge(2)),
         Picture("lb_3stars", 130, 48, s.stars_badge(3)),
-        Picture("lb_btnBack", 96, 96, s.round_button(s.icon_back, PINK)),
-        Picture("lb_btnFb", 96, 96, s.round_button(s.icon_friends, BLUE)),
-        Picture("lb_leftArrow", 84, 84, s.round_button(s.icon_back, ORANGE)),
-        Picture("lb_rightArrow", 84, 84, s.round_button(s.icon_next, ORANGE)),
+        Picture("lb_btnBack", 96, 96, s.round_button(icons.icon_back, PINK)),
+        Picture("lb_btnFb", 96, 96, s.round_button(icons.icon_friends, BLUE)),
+        Picture("lb_leftArrow", 84, 84, s.round_button(icons.icon_back, ORANGE)),
+        Picture("lb_rightArrow", 84, 84, s.round_button(icons.icon_next, ORANGE)),
         Picture("lb_starIcon", 80, 80, s.star_picture()),
         Picture("lb_header", 600, 120, s.ribbon(PURPLE)),
     ]
@@ -180,14 +181,14 @@ def sa_pictures():
         Picture("sa_bg", s.BG_W, s.BG_H, s.background((200, 170, 255), (120, 90, 200), 4)),
         Picture("sa_lightRay", 640, 640, s.light_rays),
         Picture("sa_star", 180, 180, s.star_picture()),
-        Picture("sa_btnMm", 120, 120, s.round_button(s.icon_home, BLUE)),
-        Picture("sa_btnRetry", 120, 120, s.round_button(s.icon_retry, ORANGE)),
-        Picture("sa_btnNext", 120, 120, s.round_button(s.icon_next, GREEN)),
+        Picture("sa_btnMm", 120, 120, s.round_button(icons.icon_home, BLUE)),
+        Picture("sa_btnRetry", 120, 120, s.round_button(icons.icon_retry, ORANGE)),
+        Picture("sa_btnNext", 120, 120, s.round_button(icons.icon_next, GREEN)),
         Picture("sa_barDialog", BONUS_W, BONUS_H, _bonus_dialog),
-        Picture("sa_barBelow2", BONUS_BAR_W, BONUS_BAR_H, panel.bar_track),
+        Picture("sa_barBelow2", BONUS_BAR_W, BONUS_BAR_H, bars.bar_track),
         # the bonus fill is anchored 1.416 % in from its left end: the coloured part starts there
-        Picture("sa_barAbove2", BONUS_BAR_W, BONUS_BAR_H, panel.bar_fill((255, 90, 150), 0.01416, 1.0 - 0.01416)),
-        Picture("sa_barFrame2", BONUS_BAR_W, BONUS_BAR_H, panel.bar_frame),
+        Picture("sa_barAbove2", BONUS_BAR_W, BONUS_BAR_H, bars.bar_fill((255, 90, 150), 0.01416, 1.0 - 0.01416)),
+        Picture("sa_barFrame2", BONUS_BAR_W, BONUS_BAR_H, bars.bar_frame),
         Picture("sa_barMark2", 12, BONUS_BAR_H, _divider),
         Picture("sa_heart", 64, 64, s.heart_picture),
         Picture("sa_heartOutline", 64, 64, s.heart_outline),
@@ -253,12 +254,12 @@ def dl_pictures():
         Picture("dl_btnLogin", 260, 96, s.button("Friends", PURPLE)),
         Picture("dl_btnOn", 160, 80, _switch(True)),
         Picture("dl_btnOff", 160, 80, _switch(False)),
-        Picture("dl_sliderTrack", 420, 32, panel.bar_track),
-        Picture("dl_sliderFill", 420, 32, panel.bar_fill(PINK)),
+        Picture("dl_sliderTrack", 420, 32, bars.bar_track),
+        Picture("dl_sliderFill", 420, 32, bars.bar_fill(PINK)),
         Picture("dl_sliderThumb", 60, 60, _slider_thumb),
-        Picture("dl_iconMusic", 72, 72, s.round_button(s.icon_note, PURPLE)),
-        Picture("dl_iconSfx", 72, 72, s.round_button(s.icon_speaker, PURPLE)),
-        Picture("dl_iconPower", 72, 72, s.round_button(s.icon_leaf, GREEN)),
+        Picture("dl_iconMusic", 72, 72, s.round_button(icons.icon_note, PURPLE)),
+        Picture("dl_iconSfx", 72, 72, s.round_button(icons.icon_speaker, PURPLE)),
+        Picture("dl_iconPower", 72, 72, s.round_button(icons.icon_leaf, GREEN)),
         Picture("lr_1stars", 150, 56, s.stars_badge(1)),
         Picture("lr_2stars", 150, 56, s.stars_badge(2)),
         Picture("lr_3stars", 150, 56, s.stars_badge(3)),

@@ -5,6 +5,7 @@ import candies
 import effects
 import panel
 import screens
+import topbar
 from atlas import Sheet
 
 
@@ -13,7 +14,7 @@ def documents():
         ("gp.pshs", [
             Sheet("gp", candies.board_pictures() + board.board_pictures() + border.border_pictures()
                   + effects.effect_pictures() + panel.panel_pictures(), effects.ANIMATIONS),
-            Sheet("upperLayer", panel.upper_pictures(), effects.UPPER_ANIMATIONS),
+            Sheet("upperLayer", topbar.upper_pictures(), effects.UPPER_ANIMATIONS),
         ]),
         ("mm.pshs", [Sheet("mm", screens.mm_pictures())]),
         ("ws.pshs", [Sheet("ws", screens.ws_pictures())]),
