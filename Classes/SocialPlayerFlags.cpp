@@ -1,12 +1,13 @@
 #include "SocialPlayerFlags.h"
 
-#include "engine/Log.h"
+#include "Player.h"
 
-// The player record is not in the build yet; its author connects these two to it.
 void markGameRated() {
-    eng::log("SocialPlayerFlags: no player record to mark as rated");
+    Player* player = Player::sharedPlayer();
+    player->isGameRated = true;
+    player->savePlayer();
 }
 
 void markPostedToWall() {
-    eng::log("SocialPlayerFlags: no player record to mark as posted");
+    Player::sharedPlayer()->isFacebookPosted = true;
 }
