@@ -44,7 +44,9 @@ bool LevelSprite::initWithDescription(const NodeDescription& description, LevelB
 }
 
 LevelSprite::~LevelSprite() {
-    if (registered_) eng::Director::getInstance()->touchDispatcher().removeDelegate(this);
+    // At shutdown the director may be gone before the last sprite.
+    if (registered_ && eng::Director::hasInstance())
+        eng::Director::getInstance()->touchDispatcher().removeDelegate(this);
 }
 
 bool LevelSprite::setPicture(const std::string& picture) {
