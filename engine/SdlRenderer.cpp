@@ -17,7 +17,11 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 }
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels, Offscreen kind) {
+    if (kind == Offscreen::Accelerated) {
+        if (auto accelerated = createAcceleratedOffscreen(framePixels)) return accelerated;
+        log("SdlRenderer: no accelerated offscreen renderer (%s); drawing in software", SDL_GetError());
+    }
     std::unique_ptr<SdlRenderer> result(new SdlRenderer);
     result->size_ = framePixels;
     result->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(framePixels.width),
@@ -27,6 +31,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels) {
         logError("SdlRenderer: cannot make an offscreen target: %s", SDL_GetError());
         return nullptr;
     }
+    return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createAcceleratedOffscreen(Size framePixels) {
+    // Without a display the offscreen video driver still gives a GL context.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer);
+    result->size_ = framePixels;
+    const int w = static_cast<int>(framePixels.width), h = static_cast<int>(framePixels.height);
+    result->window_ = SDL_CreateWindow("offscreen", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    if (!result->window_) return nullptr;
+    result->renderer_ = SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!result->renderer_) return nullptr;
+    result->targetTexture_ = SDL_CreateTexture(result->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!result->targetTexture_ || SDL_SetRenderTarget(result->renderer_, result->targetTexture_) != 0) return nullptr;
     return result;
 }
 
@@ -55,12 +75,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    if (targetTexture_) SDL_DestroyTexture(targetTexture_);
+    if (readBack_) SDL_FreeSurface(readBack_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
 void SdlRenderer::onBeginFrame() {
+    readBackStale_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
@@ -71,7 +94,7 @@ void SdlRenderer::endFrame() {
         saveFrame(capturePath_);
         capturePath_.clear();
     }
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_ && !targetTexture_) SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
@@ -131,28 +154,36 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex
                           static_cast<int>(indices.size()), sizeof(int));
 }
 
-bool SdlRenderer::saveFrame(const std::string& pngPath) const {
-    SDL_Surface* picture = nullptr;
-    if (target_) {
-        SDL_RenderFlush(renderer_);
-        picture = target_;
-    } else {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (picture) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch);
+SDL_Surface* SdlRenderer::framePixelsInMemory() const {
+    SDL_RenderFlush(renderer_);
+    if (target_) return target_;
+    if (readBack_ && !readBackStale_) return readBack_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!readBack_ || readBack_->w != w || readBack_->h != h) {
+        SDL_FreeSurface(readBack_);
+        readBack_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     }
+    if (!readBack_ ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBack_->pixels, readBack_->pitch) != 0)
+        return nullptr;
+    readBackStale_ = false;
+    return readBack_;
+}
+
+bool SdlRenderer::saveFrame(const std::string& pngPath) const {
+    SDL_Surface* picture = framePixelsInMemory();
     const bool saved = picture && IMG_SavePNG(picture, pngPath.c_str()) == 0;
     if (!saved) logError("SdlRenderer: cannot save %s: %s", pngPath.c_str(), SDL_GetError());
-    if (picture != target_) SDL_FreeSurface(picture);
     return saved;
 }
 
 Color4B SdlRenderer::pixelAt(int x, int y) const {
-    if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return {0, 0, 0, 0};
-    SDL_RenderFlush(renderer_);
-    const int row = target_->h - 1 - y;
-    const auto* p = static_cast<const uint8_t*>(target_->pixels) + row * target_->pitch + x * 4;
+    if (window_ && !targetTexture_) return {0, 0, 0, 0};
+    const SDL_Surface* frame = framePixelsInMemory();
+    if (!frame || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return {0, 0, 0, 0};
+    const int row = frame->h - 1 - y;
+    const auto* p = static_cast<const uint8_t*>(frame->pixels) + row * frame->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -19,8 +19,15 @@ namespace eng {
 
 class SdlRenderer : public Renderer {
 public:
+    enum class Offscreen {
+        // SDL's software renderer into a memory surface: small and available everywhere.
+        Software,
+        // A GPU renderer (or Mesa's) through SDL's offscreen video driver into a target texture:
+        // much faster, but the driver costs far more memory. Falls back to Software when missing.
+        Accelerated,
+    };
     // None (and a log line) when SDL cannot make the target.
-    static std::unique_ptr<SdlRenderer> createOffscreen(Size framePixels);
+    static std::unique_ptr<SdlRenderer> createOffscreen(Size framePixels, Offscreen kind = Offscreen::Software);
     // A window of framePixels x scale; drawing stays in frame pixels and is scaled to the window.
     static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, Size framePixels, float scale);
     ~SdlRenderer() override;
@@ -36,9 +43,9 @@ public:
     bool saveFrame(const std::string& pngPath) const;
     // A pixel of the offscreen frame, origin bottom-left; transparent black outside it or in a window.
     Color4B pixelAt(int x, int y) const;
+    bool isAccelerated() const { return targetTexture_ != nullptr; }
 
     void setClearColor(Color4B color) { clearColor_ = color; }
-    SDL_Window* window() const { return window_; }
     void toggleFullscreen();
 
 protected:
@@ -48,9 +55,15 @@ protected:
 private:
     SdlRenderer() = default;
     SDL_Texture* backendTexture(const Texture2D& texture);
+    static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);
+    // The frame's pixels in memory (the target itself for software, a read-back otherwise).
+    SDL_Surface* framePixelsInMemory() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    SDL_Texture* targetTexture_ = nullptr;
+    mutable SDL_Surface* readBack_ = nullptr;
+    mutable bool readBackStale_ = true;
     SDL_Renderer* renderer_ = nullptr;
     Size size_;
     Color4B clearColor_{0, 0, 0, 255};

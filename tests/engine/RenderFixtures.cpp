@@ -47,8 +47,10 @@ void savePng(eng::Texture2D* texture, const std::string& path) { IMG_SavePNG(tex
 
 void OffscreenSceneTest::SetUp() {
     SceneTest::SetUp();
-    auto renderer = eng::SdlRenderer::createOffscreen({640, 960});
+    auto renderer = eng::SdlRenderer::createOffscreen({640, 960}, offscreenKind());
     ASSERT_TRUE(renderer);
+    if (offscreenKind() == eng::SdlRenderer::Offscreen::Accelerated && !renderer->isAccelerated())
+        GTEST_SKIP() << "no accelerated offscreen renderer on this machine";
     renderer_ = renderer.get();
     director().setRenderer(std::move(renderer));
 }

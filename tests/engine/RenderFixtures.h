@@ -27,6 +27,7 @@ void savePng(eng::Texture2D* texture, const std::string& path);
 class OffscreenSceneTest : public SceneTest {
 protected:
     void SetUp() override;
+    virtual eng::SdlRenderer::Offscreen offscreenKind() const { return eng::SdlRenderer::Offscreen::Software; }
     eng::SdlRenderer& frame() { return *renderer_; }
     // A pixel of the last frame at a design point.
     eng::Color4B pixelAtDesign(eng::Vec2 point) const;

@@ -2,6 +2,8 @@
 // atlas orientation, clipping (nested and empty) and the y-up frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderFixtures.h"
 #include "engine/ClippingRectNode.h"
 #include "engine/DrawNode.h"
@@ -21,22 +23,27 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kYellow{255, 255, 0, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 
-class RenderScreenshotTest : public OffscreenSceneTest {
+// Both offscreen backends must draw the same scene alike.
+class RenderScreenshotTest : public OffscreenSceneTest,
+                             public ::testing::WithParamInterface<eng::SdlRenderer::Offscreen> {
 protected:
+    eng::SdlRenderer::Offscreen offscreenKind() const override { return GetParam(); }
     void SetUp() override {
         OffscreenSceneTest::SetUp();
+        if (IsSkipped()) return;
         scene = eng::Scene::create();
         scene->addChild(eng::LayerColor::create(kBlue), -10);
     }
     void render() {
         run(scene);
-        frame().saveFrame(std::string(RV_BINARY_DIR) + "/" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        frame().saveFrame(std::string(RV_BINARY_DIR) + "/" + name + ".png");
     }
     eng::Scene* scene = nullptr;
 };
 
-TEST_F(RenderScreenshotTest, TintRotationAndOpacity) {
+TEST_P(RenderScreenshotTest, TintRotationAndOpacity) {
     auto* tinted = eng::Sprite::createWithTexture(solidTexture(40, 40, kWhite)); // 20 x 20 points
     tinted->setPosition(50, 50);
     tinted->setColor({255, 0, 0});
@@ -58,7 +65,7 @@ TEST_F(RenderScreenshotTest, TintRotationAndOpacity) {
     EXPECT_TRUE(near(pixelAtDesign({50, 430}), kBlue));
 }
 
-TEST_F(RenderScreenshotTest, AtlasFramesKeepTheirOrientation) {
+TEST_P(RenderScreenshotTest, AtlasFramesKeepTheirOrientation) {
     // The same picture stored plainly and turned clockwise, as atlas tools store rotated frames.
     auto* plain = quarteredTexture(4, kRed, kGreen, kBlue, kWhite);
     auto* turned = quarteredTexture(4, kBlue, kRed, kWhite, kGreen);
@@ -89,7 +96,7 @@ TEST_F(RenderScreenshotTest, AtlasFramesKeepTheirOrientation) {
     EXPECT_TRUE(near(pixelAtDesign({270, 310}), kRed));
 }
 
-TEST_F(RenderScreenshotTest, NestedClipsIntersectAndAnEmptyClipHidesAll) {
+TEST_P(RenderScreenshotTest, NestedClipsIntersectAndAnEmptyClipHidesAll) {
     auto* outer = eng::ClippingRectNode::create(eng::Rect(0, 0, 40, 30));
     outer->setPosition(200, 200);
     auto* green = eng::LayerColor::create(kGreen, 100, 100);
@@ -120,7 +127,7 @@ TEST_F(RenderScreenshotTest, NestedClipsIntersectAndAnEmptyClipHidesAll) {
     EXPECT_TRUE(near(pixelAtDesign({120, 320}), kBlue));
 }
 
-TEST_F(RenderScreenshotTest, FilledPolygonsAndSegments) {
+TEST_P(RenderScreenshotTest, FilledPolygonsAndSegments) {
     auto* shapes = eng::DrawNode::create();
     const Vec2 triangle[] = {{20, 100}, {120, 100}, {70, 180}};
     shapes->drawPolygon(triangle, {1, 1, 1, 1}, 0, {});
@@ -134,6 +141,13 @@ TEST_F(RenderScreenshotTest, FilledPolygonsAndSegments) {
     EXPECT_TRUE(near(pixelAtDesign({252, 120}), kRed)) << "round end";
     EXPECT_TRUE(near(pixelAtDesign({200, 130}), kBlue));
 }
+
+INSTANTIATE_TEST_SUITE_P(Offscreen, RenderScreenshotTest,
+                         ::testing::Values(eng::SdlRenderer::Offscreen::Software,
+                                           eng::SdlRenderer::Offscreen::Accelerated),
+                         [](const auto& info) {
+                             return info.param == eng::SdlRenderer::Offscreen::Software ? "Software" : "Accelerated";
+                         });
 
 } // namespace
 } // namespace rvtest
