@@ -15,6 +15,9 @@ unsigned nextArrival() {
     static unsigned counter = 0;
     return ++counter;
 }
+
+// The children as they are now, held, so that a walk survives a child that removes another.
+std::vector<RefPtr<Node>> held(const std::vector<Node*>& children) { return {children.begin(), children.end()}; }
 } // namespace
 
 Node::Node() = default;
@@ -76,8 +79,7 @@ void Node::removeChildByTag(int tag, bool cleanupChild) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanupChildren) {
-    std::vector<Node*> leaving = children_;
-    for (Node* child : leaving)
+    for (const RefPtr<Node>& child : held(children_))
         if (child->parent_ == this) detachChild(child, cleanupChildren);
 }
 
@@ -161,36 +163,32 @@ Rect Node::boundingBox() const {
 void Node::onEnter() {
     running_ = true;
     resumeSchedulerAndActions();
-    std::vector<Node*> entering = children_;
-    for (Node* child : entering)
+    for (const RefPtr<Node>& child : held(children_))
         if (child->parent_ == this) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> entering = children_;
-    for (Node* child : entering)
+    for (const RefPtr<Node>& child : held(children_))
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> leaving = children_;
-    for (Node* child : leaving)
+    for (const RefPtr<Node>& child : held(children_))
         if (child->parent_ == this) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    std::vector<Node*> leaving = children_;
-    for (Node* child : leaving)
+    for (const RefPtr<Node>& child : held(children_))
         if (child->parent_ == this) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    std::vector<Node*> all = children_;
-    for (Node* child : all) child->cleanup();
+    for (const RefPtr<Node>& child : held(children_))
+        if (child->parent_ == this) child->cleanup();
 }
 
 void Node::scheduleUpdate(int priority) {

@@ -81,6 +81,43 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtree) {
     EXPECT_FALSE(parent->children()[0]->isRunning());
 }
 
+// On leaving, takes a sibling with it.
+class SiblingRemover : public eng::Node {
+  public:
+    static SiblingRemover* make(eng::Node* sibling) {
+        auto* node = eng::createAutoreleased(new SiblingRemover, [](SiblingRemover* n) { return n->init(); });
+        node->sibling_ = sibling;
+        return node;
+    }
+    void onExit() override {
+        if (sibling_ && sibling_->parent()) sibling_->removeFromParent();
+        sibling_ = nullptr;
+        Node::onExit();
+    }
+
+  private:
+    eng::Node* sibling_ = nullptr;
+};
+
+TEST_F(NodeTest, ChildLeavingWithItsSiblingDoesNotTouchTheDeadSibling) {
+    // The sibling is held by its parent alone, so removing it destroys it while the parent is
+    // still walking its children.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        eng::RefPtr<eng::Node> parent = eng::Node::create();
+        scene_->addChild(parent);
+        auto* sibling = Probe::make(&calls_, "sibling");
+        parent->addChild(SiblingRemover::make(sibling));
+        parent->addChild(sibling);
+        step(); // the pool lets go of the new nodes
+        if (way == 0) parent->removeFromParent();
+        if (way == 1) parent->removeAllChildren();
+        if (way == 2) run(eng::Scene::create());
+        EXPECT_LE(parent->childrenCount(), 1u);
+        scene_ = director().runningScene();
+    }
+}
+
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsWithoutItPausesThem) {
     eng::RefPtr<eng::Node> node = eng::Node::create();
     auto* child = eng::Node::create();
