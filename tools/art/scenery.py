@@ -197,3 +197,8 @@ def ribbon(base):
             paint.fill_path(ctx, lambda: shapes.rounded_polygon(ctx, pts, 4), f(paint.darken(base, 0.25)))
         paint.panel(ctx, 40, 6, w - 80, h * 0.7, 20, base, shadow=0.3, border_width=5)
     return draw
+
+
+def row_plate(ctx, w, h):
+    """A faint plate behind one row of a selector list."""
+    paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, 8, 8, w - 16, h - 16, 30), (1, 1, 1, 0.12))

@@ -1,10 +1,14 @@
 """Which picture goes into which sheet, and which sheet into which document."""
+import award
 import board
 import border
 import candies
+import dialogs
 import effects
+import levels
 import panel
-import screens
+import stages
+import title
 import topbar
 from atlas import Sheet
 
@@ -16,9 +20,9 @@ def documents():
                   + effects.effect_pictures() + panel.panel_pictures(), effects.ANIMATIONS),
             Sheet("upperLayer", topbar.upper_pictures(), effects.UPPER_ANIMATIONS),
         ]),
-        ("mm.pshs", [Sheet("mm", screens.mm_pictures())]),
-        ("ws.pshs", [Sheet("ws", screens.ws_pictures())]),
-        ("lb.pshs", [Sheet("lb", screens.lb_pictures())]),
-        ("sa.pshs", [Sheet("sa", screens.sa_pictures())]),
-        ("dl.pshs", [Sheet("dl", screens.dl_pictures())]),
+        ("mm.pshs", [Sheet("mm", title.mm_pictures())]),
+        ("ws.pshs", [Sheet("ws", stages.ws_pictures())]),
+        ("lb.pshs", [Sheet("lb", levels.lb_pictures())]),
+        ("sa.pshs", [Sheet("sa", award.sa_pictures())]),
+        ("dl.pshs", [Sheet("dl", dialogs.dl_pictures())]),
     ]
