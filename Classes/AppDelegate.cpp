@@ -2,6 +2,7 @@
 
 #include "FQFramework.x9/FQMusicBox.h"
 #include "Loading.h"
+#include "Player.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
@@ -37,6 +38,7 @@ void AppDelegate::applicationDidEnterBackground() {
     eng::AudioEngine::getInstance()->pauseBackgroundMusic();
     eng::AudioEngine::getInstance()->pauseAllEffects();
     eng::NotificationCenter::getInstance()->postNotification("kGBSaveGameStateNotification");
+    Player::sharedPlayer()->savePlayer();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

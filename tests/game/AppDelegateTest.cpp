@@ -8,6 +8,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/JniHelper.h"
 #include "engine/NotificationCenter.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 
@@ -59,9 +60,12 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundInOrder) {
     eng::NotificationCenter::getInstance()->addObserver(watcher.get(), "kGBSaveGameStateNotification",
                                                         [&](eng::Ref*) { ++saves; });
     eng::AudioEngine::getInstance()->clearRequests();
+    EXPECT_EQ(eng::SettingsStore::getInstance()->getIntegerForKey("FQgameID", -1), -1);
     rvEnterBackground();
     EXPECT_FALSE(director().isAnimating());
     EXPECT_EQ(saves, 1);
+    EXPECT_NE(eng::SettingsStore::getInstance()->getIntegerForKey("FQgameID", -1), -1)
+        << "the player record is saved";
     rvEnterForeground();
     EXPECT_TRUE(director().isAnimating());
     const auto& asked = eng::AudioEngine::getInstance()->requests();
