@@ -28,7 +28,8 @@ void BM_OffscreenFrame(benchmark::State& state) {
     director->setFrameSize({640, 960});
     director->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
     director->setContentScaleFactor(2);
-    const auto kind = state.range(0) ? eng::SdlRenderer::Offscreen::Accelerated : eng::SdlRenderer::Offscreen::Software;
+    const auto kind =
+        state.range(0) ? eng::SdlRenderer::Offscreen::Accelerated : eng::SdlRenderer::Offscreen::Software;
     auto renderer = eng::SdlRenderer::createOffscreen({640, 960}, kind);
     if (renderer && state.range(0) && !renderer->isAccelerated()) {
         state.SkipWithError("no accelerated renderer here");
@@ -65,7 +66,8 @@ void BM_OffscreenFrame(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         angle += 3;
-        for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(angle + static_cast<float>(i));
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            sprites[i]->setRotation(angle + static_cast<float>(i));
         director->mainLoop(static_cast<float>(kFrameSeconds));
         // Wait for the frame to be finished, as a screenshot would.
         benchmark::DoNotOptimize(frame->pixelAt(0, 0));
@@ -74,6 +76,11 @@ void BM_OffscreenFrame(benchmark::State& state) {
     state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
     eng::resetSingletons();
 }
-BENCHMARK(BM_OffscreenFrame)->ArgName("accelerated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OffscreenFrame)
+    ->ArgName("accelerated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

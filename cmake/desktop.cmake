@@ -1,5 +1,6 @@
 # The host's own code (all of desktop/ but main.cpp) is also linked into its tests, and the host
-# binary is run headless and, outside the sanitizer build, in a window under Xvfb.
+# binary is run headless and, outside the sanitizer build, in a window under Xvfb and against its
+# memory budget.
 if(TARGET rivavede3 AND TARGET desktop_tests)
     set(RV_DESKTOP_LIBRARY_SOURCES ${DESKTOP_SOURCES})
     list(FILTER RV_DESKTOP_LIBRARY_SOURCES EXCLUDE REGEX "/main\\.cpp$")
@@ -14,5 +15,8 @@ if(TARGET rivavede3)
         add_test(NAME desktop_window_smoke
             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/window-smoke.sh $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_window_smoke PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+        # Sanitizers inflate memory, so the budget is only held against the plain build.
+        add_test(NAME desktop_peak_memory COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/memory $<TARGET_FILE:rivavede3>)
+        set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)
     endif()
 endif()

@@ -169,7 +169,9 @@ bool DemoScene::onTouchBegan(eng::Touch* touch) {
     return true;
 }
 
-void DemoScene::keyBackClicked() { eng::Director::getInstance()->end(); }
+void DemoScene::keyBackClicked() {
+    eng::Director::getInstance()->end();
+}
 
 void DemoScene::didAccelerate(const eng::Acceleration& reading) {
     tilt_ = {static_cast<float>(reading.x), static_cast<float>(reading.y)};

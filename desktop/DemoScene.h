@@ -17,7 +17,7 @@ class Sprite;
 } // namespace eng
 
 class DemoScene : public eng::Layer {
-public:
+  public:
     // Sets the design resolution (320 x 480, or 568 high for a tall frame) and runs the demo.
     static void start(bool tall);
     static eng::Scene* scene();
@@ -28,7 +28,7 @@ public:
     void keyBackClicked() override;
     void didAccelerate(const eng::Acceleration& reading) override;
 
-private:
+  private:
     DemoScene() = default;
     void addBackground();
     void addOrbit();

@@ -68,8 +68,8 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         } else if (flag == "--scale") {
             const std::string* text = value();
             ok = text != nullptr;
-            if (ok && (!parseNumber(*text, options.scale) || !std::isfinite(options.scale) || options.scale < 0.1f ||
-                       options.scale > 4)) {
+            if (ok && (!parseNumber(*text, options.scale) || !std::isfinite(options.scale) ||
+                       options.scale < 0.1f || options.scale > 4)) {
                 error = "--scale needs a number from 0.1 to 4, not \"" + *text + "\"";
                 ok = false;
             }

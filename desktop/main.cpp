@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     }
     const std::string resources = options->resourcesDir.empty() ? RV_RESOURCES_DIR : options->resourcesDir;
     if (!std::filesystem::is_directory(resources)) {
-        std::fprintf(stderr, "rivavede3: no resources folder at %s (use --resources DIR)\n", resources.c_str());
+        std::fprintf(stderr, "rivavede3: no resources folder at %s (use --resources DIR)\n",
+                     resources.c_str());
         return HostOptions::kUsageError;
     }
     auto* files = eng::FileUtils::getInstance();

@@ -40,15 +40,18 @@ FntLine splitLine(const std::string& line) {
     FntLine result;
     std::size_t i = 0;
     auto skipSpaces = [&] {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
     };
     skipSpaces();
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') result.tag += line[i++];
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+        result.tag += line[i++];
     while (true) {
         skipSpaces();
         if (i >= line.size()) break;
         std::string key, value;
-        while (i < line.size() && line[i] != '=' && line[i] != ' ') key += line[i++];
+        while (i < line.size() && line[i] != '=' && line[i] != ' ')
+            key += line[i++];
         if (i < line.size() && line[i] == '=') {
             ++i;
             if (i < line.size() && line[i] == '"') {
@@ -57,7 +60,8 @@ FntLine splitLine(const std::string& line) {
                 value = line.substr(i + 1, end - i - 1);
                 i = end + 1;
             } else {
-                while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') value += line[i++];
+                while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                    value += line[i++];
             }
         }
         result.values[key] = value;
@@ -86,13 +90,15 @@ BMFontConfiguration* BMFontConfiguration::configurationFor(const std::string& fn
     return font;
 }
 
-BMFontConfiguration* BMFontConfiguration::createFromText(const std::string& text, const std::string& directory,
+BMFontConfiguration* BMFontConfiguration::createFromText(const std::string& text,
+                                                         const std::string& directory,
                                                          const std::string& fileName) {
     return createAutoreleased(new BMFontConfiguration,
                               [&](BMFontConfiguration* f) { return f->parse(text, directory, fileName); });
 }
 
-bool BMFontConfiguration::parse(const std::string& text, const std::string& directory, const std::string& fileName) {
+bool BMFontConfiguration::parse(const std::string& text, const std::string& directory,
+                                const std::string& fileName) {
     std::istringstream lines(text);
     std::string raw;
     int lineNumber = 0;
@@ -104,7 +110,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
         ++lineNumber;
         const FntLine line = splitLine(raw);
         if (line.tag == "common") {
-            if (!line.number("lineHeight", lineHeight_) || lineHeight_ <= 0) return fail("no valid lineHeight");
+            if (!line.number("lineHeight", lineHeight_) || lineHeight_ <= 0)
+                return fail("no valid lineHeight");
         } else if (line.tag == "page") {
             float id = 0;
             auto file = line.values.find("file");
@@ -114,27 +121,30 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             Texture2D* texture = TextureCache::getInstance()->addImage(
                 FileUtils::getInstance()->isFileExist(local) ? local : file->second);
             if (!texture) return fail("page picture cannot be loaded");
-            if (pages_.size() <= static_cast<std::size_t>(id)) pages_.resize(static_cast<std::size_t>(id) + 1);
+            if (pages_.size() <= static_cast<std::size_t>(id))
+                pages_.resize(static_cast<std::size_t>(id) + 1);
             pages_[static_cast<std::size_t>(id)] = texture;
         } else if (line.tag == "char") {
             Glyph g;
             float id = 0, x = 0, y = 0, w = 0, h = 0, page = 0;
-            if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) || !line.number("width", w) ||
-                !line.number("height", h) || !line.number("xoffset", g.xOffset) ||
-                !line.number("yoffset", g.yOffset) || !line.number("xadvance", g.xAdvance) || id < 0 || w < 0 ||
-                h < 0)
+            if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) ||
+                !line.number("width", w) || !line.number("height", h) || !line.number("xoffset", g.xOffset) ||
+                !line.number("yoffset", g.yOffset) || !line.number("xadvance", g.xAdvance) || id < 0 ||
+                w < 0 || h < 0)
                 return fail("a char needs id, x, y, width, height, xoffset, yoffset and xadvance");
             line.number("page", page);
             g.page = static_cast<int>(page);
             if (g.page < 0 || static_cast<std::size_t>(g.page) >= pages_.size() || !pages_[g.page])
                 return fail("a char names a page that was not given before it");
-            if (x < 0 || y < 0 || x + w > pages_[g.page]->pixelsWide() || y + h > pages_[g.page]->pixelsHigh())
+            if (x < 0 || y < 0 || x + w > pages_[g.page]->pixelsWide() ||
+                y + h > pages_[g.page]->pixelsHigh())
                 return fail("a char lies outside its page");
             g.rect = Rect(x, y, w, h);
             glyphs_[static_cast<uint32_t>(id)] = g;
         } else if (line.tag == "kerning") {
             float first = 0, second = 0, amount = 0;
-            if (!line.number("first", first) || !line.number("second", second) || !line.number("amount", amount))
+            if (!line.number("first", first) || !line.number("second", second) ||
+                !line.number("amount", amount))
                 return fail("a kerning needs first, second and amount");
             kernings_[{static_cast<uint32_t>(first), static_cast<uint32_t>(second)}] = amount;
         }

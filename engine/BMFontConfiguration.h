@@ -12,7 +12,7 @@
 namespace eng {
 
 class BMFontConfiguration : public Ref {
-public:
+  public:
     struct Glyph {
         Rect rect; // in its page, top-left origin
         float xOffset = 0, yOffset = 0, xAdvance = 0;
@@ -30,7 +30,7 @@ public:
     float lineHeight() const { return lineHeight_; }
     Texture2D* page(int index) const;
 
-private:
+  private:
     BMFontConfiguration() = default;
     bool parse(const std::string& text, const std::string& directory, const std::string& fileName);
 

@@ -17,7 +17,8 @@ void ClippingRectNode::visit(Renderer& renderer, const AffineTransform& parentTo
         Node::visit(renderer, parentToWorld);
         return;
     }
-    const AffineTransform toFrame = renderer.designToFrame().concat(parentToWorld.concat(nodeToParentTransform()));
+    const AffineTransform toFrame =
+        renderer.designToFrame().concat(parentToWorld.concat(nodeToParentTransform()));
     renderer.pushScissor(toFrame.applyToRect(region_));
     Node::visit(renderer, parentToWorld);
     renderer.popScissor();

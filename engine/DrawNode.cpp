@@ -31,7 +31,8 @@ DrawNode* DrawNode::create() {
 void DrawNode::addFan(std::span<const Vec2> corners, Color4F color) {
     const int first = static_cast<int>(vertices_.size());
     const Color4B bytes = toBytes(color);
-    for (const Vec2& p : corners) vertices_.push_back({p, {}, bytes});
+    for (const Vec2& p : corners)
+        vertices_.push_back({p, {}, bytes});
     for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
         indices_.insert(indices_.end(), {first, first + i, first + i + 1});
     }
@@ -49,7 +50,9 @@ void DrawNode::drawPolygon(std::span<const Vec2> corners, Color4F fill, float bo
     }
 }
 
-void DrawNode::drawDot(Vec2 centre, float radius, Color4F color) { addFan(circle(centre, radius), color); }
+void DrawNode::drawDot(Vec2 centre, float radius, Color4F color) {
+    addFan(circle(centre, radius), color);
+}
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
     const Vec2 along = to - from;

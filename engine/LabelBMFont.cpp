@@ -15,7 +15,11 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
     std::vector<uint32_t> result;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
         if (length == 0 || i + length > text.size()) {
             result.push_back(0xFFFD);
             ++i;
@@ -38,8 +42,8 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
                                  TextAlignment alignment) {
-    return createAutoreleased(new LabelBMFont,
-                              [&](LabelBMFont* l) { return l->initWithFont(text, fntFile, width, alignment); });
+    return createAutoreleased(
+        new LabelBMFont, [&](LabelBMFont* l) { return l->initWithFont(text, fntFile, width, alignment); });
 }
 
 bool LabelBMFont::initWithFont(const std::string& text, const std::string& fntFile, float width,
@@ -111,9 +115,11 @@ void LabelBMFont::layoutLetters() {
     // Letters are reused by index so effects holding them keep working across updates.
     std::vector<Node*> unused;
     for (Node* child : children())
-        if (std::none_of(placed.begin(), placed.end(), [&](const Placed& p) { return p.index == child->tag(); }))
+        if (std::none_of(placed.begin(), placed.end(),
+                         [&](const Placed& p) { return p.index == child->tag(); }))
             unused.push_back(child);
-    for (Node* child : unused) removeChild(child);
+    for (Node* child : unused)
+        removeChild(child);
 
     for (const Placed& p : placed) {
         const auto& g = *p.glyph;

@@ -19,7 +19,9 @@ SDL_Surface* newCanvas(int w, int h) {
     return s;
 }
 
-uint8_t* pixel(SDL_Surface* s, int x, int y) { return static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4; }
+uint8_t* pixel(SDL_Surface* s, int x, int y) {
+    return static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+}
 
 // `src` over `dst` at (x, y), straight alpha on both sides (SDL's blit would darken soft edges
 // drawn onto a transparent canvas).
@@ -33,7 +35,8 @@ void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x0, int y0) {
             const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
             const float oa = sa + da * (1 - sa);
             if (oa <= 0) continue;
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
             d[3] = static_cast<uint8_t>(std::lround(oa * 255));
         }
     }
@@ -45,7 +48,8 @@ SDL_Surface* shadowOf(SDL_Surface* text, float opacity, int radius, int pad) {
     if (!shadow) return nullptr;
     std::vector<float> alpha(static_cast<std::size_t>(shadow->w) * shadow->h, 0.0f);
     for (int y = 0; y < text->h; ++y)
-        for (int x = 0; x < text->w; ++x) alpha[(y + pad) * shadow->w + x + pad] = pixel(text, x, y)[3] * opacity;
+        for (int x = 0; x < text->w; ++x)
+            alpha[(y + pad) * shadow->w + x + pad] = pixel(text, x, y)[3] * opacity;
     std::vector<float> pass(alpha.size());
     auto blur = [&](int stepX, int stepY) {
         for (int y = 0; y < shadow->h; ++y) {
@@ -53,7 +57,8 @@ SDL_Surface* shadowOf(SDL_Surface* text, float opacity, int radius, int pad) {
                 float sum = 0;
                 for (int k = -radius; k <= radius; ++k) {
                     const int sx = x + k * stepX, sy = y + k * stepY;
-                    if (sx >= 0 && sy >= 0 && sx < shadow->w && sy < shadow->h) sum += alpha[sy * shadow->w + sx];
+                    if (sx >= 0 && sy >= 0 && sx < shadow->w && sy < shadow->h)
+                        sum += alpha[sy * shadow->w + sx];
                 }
                 pass[y * shadow->w + x] = sum / static_cast<float>(2 * radius + 1);
             }
@@ -66,7 +71,8 @@ SDL_Surface* shadowOf(SDL_Surface* text, float opacity, int radius, int pad) {
     }
     for (int y = 0; y < shadow->h; ++y)
         for (int x = 0; x < shadow->w; ++x)
-            pixel(shadow, x, y)[3] = static_cast<uint8_t>(std::lround(std::min(255.0f, alpha[y * shadow->w + x])));
+            pixel(shadow, x, y)[3] =
+                static_cast<uint8_t>(std::lround(std::min(255.0f, alpha[y * shadow->w + x])));
     return shadow;
 }
 
@@ -78,15 +84,15 @@ int ttfAlignment(TextAlignment alignment) {
 
 } // namespace
 
-LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
-                           TextAlignment alignment) {
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           Size dimensions, TextAlignment alignment) {
     return createAutoreleased(new LabelTTF, [&](LabelTTF* l) {
         return l->initWithText(text, fontName, fontSize, dimensions, alignment);
     });
 }
 
-bool LabelTTF::initWithText(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
-                            TextAlignment alignment) {
+bool LabelTTF::initWithText(const std::string& text, const std::string& fontName, float fontSize,
+                            Size dimensions, TextAlignment alignment) {
     Sprite::init();
     text_ = text;
     fontName_ = fontName;
@@ -142,13 +148,15 @@ void LabelTTF::disableShadow(bool update) {
 
 bool LabelTTF::render() {
     const float scale = Director::getInstance()->contentScaleFactor();
-    TTF_Font* font = TtfFontCache::getInstance()->font(fontName_, static_cast<int>(std::lround(fontSize_ * scale)));
+    TTF_Font* font =
+        TtfFontCache::getInstance()->font(fontName_, static_cast<int>(std::lround(fontSize_ * scale)));
     if (!font) return false;
     TTF_SetFontWrappedAlign(font, ttfAlignment(alignment_));
     const int wrap = dimensions_.width > 0 ? static_cast<int>(dimensions_.width * scale) : 0;
-    SDL_Surface* text = text_.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(),
-                                                                       SDL_Color{fill_.r, fill_.g, fill_.b, 255}, wrap);
+    SDL_Surface* text = text_.empty()
+                            ? nullptr
+                            : TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(),
+                                                             SDL_Color{fill_.r, fill_.g, fill_.b, 255}, wrap);
     if (!text_.empty() && !text) logError("LabelTTF: cannot draw \"%s\": %s", text_.c_str(), TTF_GetError());
     if (text && text->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* bytes = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA32, 0);
@@ -157,11 +165,13 @@ bool LabelTTF::render() {
     }
     const int textW = text ? text->w : 0, textH = text ? text->h : 0;
     const int boxW = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : textW;
-    const int boxH = dimensions_.height > 0 ? static_cast<int>(std::lround(dimensions_.height * scale)) : textH;
+    const int boxH =
+        dimensions_.height > 0 ? static_cast<int>(std::lround(dimensions_.height * scale)) : textH;
     // The shadow gets room on every side so the text stays centred in the picture.
     const int blur = shadow_ ? static_cast<int>(std::ceil(shadowBlur_ * scale)) : 0;
-    const int pad = shadow_ ? static_cast<int>(std::ceil(std::max(std::abs(shadowOffset_.x), std::abs(shadowOffset_.y)) *
-                                                         scale)) + blur
+    const int pad = shadow_ ? static_cast<int>(std::ceil(
+                                  std::max(std::abs(shadowOffset_.x), std::abs(shadowOffset_.y)) * scale)) +
+                                  blur
                             : 0;
     if (boxW <= 0 || boxH <= 0) {
         SDL_FreeSurface(text);

@@ -11,7 +11,7 @@
 namespace eng {
 
 class LabelTTF : public Sprite {
-public:
+  public:
     // Dimensions of zero size fit the text. A font that cannot be opened is logged and yields none.
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
                             Size dimensions = {}, TextAlignment alignment = TextAlignment::Left);
@@ -35,7 +35,7 @@ public:
     void disableShadow(bool update = true);
     bool hasShadow() const { return shadow_; }
 
-private:
+  private:
     LabelTTF() = default;
     bool initWithText(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                       TextAlignment alignment);

@@ -10,7 +10,9 @@ LayerColor* LayerColor::create(Color4B color) {
 }
 
 LayerColor* LayerColor::create(Color4B color, float width, float height) {
-    return createAutoreleased(new LayerColor, [&](LayerColor* l) { return l->initWithColor(color, {width, height}); });
+    return createAutoreleased(new LayerColor, [&](LayerColor* l) {
+        return l->initWithColor(color, {width, height});
+    });
 }
 
 bool LayerColor::initWithColor(Color4B color, Size size) {

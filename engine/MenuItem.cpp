@@ -6,7 +6,8 @@
 namespace eng {
 
 MenuItem* MenuItem::create(Callback callback) {
-    return createAutoreleased(new MenuItem, [&](MenuItem* m) { return m->initWithCallback(std::move(callback)); });
+    return createAutoreleased(new MenuItem,
+                              [&](MenuItem* m) { return m->initWithCallback(std::move(callback)); });
 }
 
 bool MenuItem::initWithCallback(Callback callback) {
@@ -51,8 +52,10 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 
 void MenuItemSprite::showImage() {
     Node* shown = normal_;
-    if (!isEnabled() && disabled_) shown = disabled_;
-    else if (isEnabled() && isSelected() && selectedImage_) shown = selectedImage_;
+    if (!isEnabled() && disabled_)
+        shown = disabled_;
+    else if (isEnabled() && isSelected() && selectedImage_)
+        shown = selectedImage_;
     for (Node* image : {normal_, selectedImage_, disabled_})
         if (image) image->setVisible(image == shown);
 }
@@ -74,7 +77,9 @@ void MenuItemSprite::setEnabled(bool enabled) {
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, Callback callback) {
-    auto load = [](const std::string& file) -> Node* { return file.empty() ? nullptr : Sprite::create(file); };
+    auto load = [](const std::string& file) -> Node* {
+        return file.empty() ? nullptr : Sprite::create(file);
+    };
     Node* normal = load(normalFile);
     Node* selected = load(selectedFile);
     Node* disabled = load(disabledFile);

@@ -10,7 +10,7 @@
 namespace eng {
 
 class MenuItem : public Node {
-public:
+  public:
     using Callback = std::function<void(MenuItem*)>;
 
     static MenuItem* create(Callback callback = {});
@@ -26,20 +26,21 @@ public:
     // The item's box in its parent's (the menu's) space.
     Rect rect() const { return boundingBox(); }
 
-protected:
+  protected:
     MenuItem() = default;
     bool initWithCallback(Callback callback);
 
-private:
+  private:
     Callback callback_;
     bool selected_ = false;
     bool enabled_ = true;
 };
 
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     // None (logged) without a normal image; the images become the item's children.
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, Callback callback = {});
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
+                                  Callback callback = {});
 
     Node* normalImage() const { return normal_; }
     Node* selectedImage() const { return selectedImage_; }
@@ -49,11 +50,11 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+  protected:
     MenuItemSprite() = default;
     bool initWithImages(Node* normal, Node* selected, Node* disabled, Callback callback);
 
-private:
+  private:
     void showImage();
     Node* normal_ = nullptr;
     Node* selectedImage_ = nullptr;
@@ -61,13 +62,13 @@ private:
 };
 
 class MenuItemImage : public MenuItemSprite {
-public:
+  public:
     // Pictures by file name; an empty name means none. A normal picture that cannot be loaded
     // yields none.
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile = "", Callback callback = {});
 
-private:
+  private:
     MenuItemImage() = default;
 };
 

@@ -14,7 +14,8 @@ namespace {
 constexpr int kGlOne = 1;
 
 // The top dictionary as key -> text; booleans read as "1" or "0".
-std::optional<std::map<std::string, std::string>> readDictionary(const std::string& xml, const std::string& fileName) {
+std::optional<std::map<std::string, std::string>> readDictionary(const std::string& xml,
+                                                                 const std::string& fileName) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -40,7 +41,7 @@ std::optional<std::map<std::string, std::string>> readDictionary(const std::stri
 }
 
 class Reader {
-public:
+  public:
     Reader(const std::map<std::string, std::string>& values, const std::string& fileName)
         : values_(values), fileName_(fileName) {}
 
@@ -55,7 +56,8 @@ public:
         float value = 0;
         auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || last != text.data() + text.size() || !std::isfinite(value)) {
-            logError("ParticleSystem: %s: %s is not a number: \"%s\"", fileName_.c_str(), key, found->second.c_str());
+            logError("ParticleSystem: %s: %s is not a number: \"%s\"", fileName_.c_str(), key,
+                     found->second.c_str());
             ok_ = false;
             return;
         }
@@ -74,7 +76,7 @@ public:
     }
     bool ok() const { return ok_; }
 
-private:
+  private:
     const std::map<std::string, std::string>& values_;
     const std::string& fileName_;
     bool ok_ = true;
@@ -82,7 +84,8 @@ private:
 
 } // namespace
 
-std::optional<ParticleSettings> ParticleSettings::fromPropertyList(const std::string& xml, const std::string& fileName) {
+std::optional<ParticleSettings> ParticleSettings::fromPropertyList(const std::string& xml,
+                                                                   const std::string& fileName) {
     const auto values = readDictionary(xml, fileName);
     if (!values) return std::nullopt;
     Reader read(*values, fileName);
@@ -128,7 +131,8 @@ std::optional<ParticleSettings> ParticleSettings::fromPropertyList(const std::st
     read.number("rotatePerSecondVariance", s.rotatePerSecondVariance);
     if (!read.ok()) return std::nullopt;
     if (maxParticles < 1 || maxParticles > 100000) {
-        logError("ParticleSystem: %s: maxParticles must be 1 to 100000, not %g", fileName.c_str(), maxParticles);
+        logError("ParticleSystem: %s: maxParticles must be 1 to 100000, not %g", fileName.c_str(),
+                 maxParticles);
         return std::nullopt;
     }
     if (s.life + s.lifeVariance <= 0) {

@@ -39,7 +39,8 @@ struct ParticleSettings {
     std::string textureFile;
 
     // Reads a property-list document; a malformed one is logged with the file's name and yields none.
-    static std::optional<ParticleSettings> fromPropertyList(const std::string& xml, const std::string& fileName);
+    static std::optional<ParticleSettings> fromPropertyList(const std::string& xml,
+                                                            const std::string& fileName);
 };
 
 } // namespace eng

@@ -10,14 +10,18 @@
 
 namespace eng {
 namespace {
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 Color4F clamped(Color4F c) {
     return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
             std::clamp(c.a, 0.0f, 1.0f)};
 }
 
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -32,8 +36,10 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     if (!settings) return nullptr;
     Texture2D* texture = nullptr;
     if (!settings->textureFile.empty()) {
-        const std::string beside = (std::filesystem::path(path).parent_path() / settings->textureFile).string();
-        texture = TextureCache::getInstance()->addImage(files->isFileExist(beside) ? beside : settings->textureFile);
+        const std::string beside =
+            (std::filesystem::path(path).parent_path() / settings->textureFile).string();
+        texture = TextureCache::getInstance()->addImage(files->isFileExist(beside) ? beside
+                                                                                   : settings->textureFile);
     }
     if (!texture) log("ParticleSystem: %s has no usable texture; drawing plain squares", plistFile.c_str());
     return createWithSettings(*settings, texture);
@@ -106,7 +112,8 @@ void ParticleSystem::emit() {
         p.tangentialAccel = s.tangentialAccel + s.tangentialAccelVariance * randomMinus1To1();
     } else {
         const float startRadius = s.startRadius + s.startRadiusVariance * randomMinus1To1();
-        const float endRadius = s.endRadius < 0 ? startRadius : s.endRadius + s.endRadiusVariance * randomMinus1To1();
+        const float endRadius =
+            s.endRadius < 0 ? startRadius : s.endRadius + s.endRadiusVariance * randomMinus1To1();
         p.radius = startRadius;
         p.deltaRadius = (endRadius - startRadius) / life;
         p.angle = angle;
@@ -128,17 +135,17 @@ void ParticleSystem::advance(Particle& p, float dt) {
         p.radius += p.deltaRadius * dt;
         p.position = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
     }
-    p.color = {p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt, p.color.b + p.deltaColor.b * dt,
-               p.color.a + p.deltaColor.a * dt};
+    p.color = {p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
+               p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt};
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.spin += p.deltaSpin * dt;
 }
 
 void ParticleSystem::update(float dt) {
     if (active_) {
-        const float rate = settings_.emissionRate > 0
-                               ? settings_.emissionRate
-                               : static_cast<float>(settings_.totalParticles) / std::max(settings_.life, 1e-3f);
+        const float rate = settings_.emissionRate > 0 ? settings_.emissionRate
+                                                      : static_cast<float>(settings_.totalParticles) /
+                                                            std::max(settings_.life, 1e-3f);
         if (particles_.size() < settings_.totalParticles) emitCounter_ += dt;
         const float interval = 1.0f / rate;
         while (particles_.size() < settings_.totalParticles && emitCounter_ > interval) {
@@ -170,7 +177,8 @@ void ParticleSystem::update(float dt) {
 std::vector<Vec2> ParticleSystem::particlePositions() const {
     const AffineTransform toWorld = nodeToWorldTransform();
     std::vector<Vec2> result;
-    for (const Particle& p : particles_) result.push_back(worldPosition(p, toWorld));
+    for (const Particle& p : particles_)
+        result.push_back(worldPosition(p, toWorld));
     return result;
 }
 
@@ -182,7 +190,8 @@ Vec2 ParticleSystem::worldPosition(const Particle& p, const AffineTransform& nod
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (particles_.empty()) return;
-    const float worldScale = std::sqrt(std::abs(nodeToWorld.a * nodeToWorld.d - nodeToWorld.b * nodeToWorld.c));
+    const float worldScale =
+        std::sqrt(std::abs(nodeToWorld.a * nodeToWorld.d - nodeToWorld.b * nodeToWorld.c));
     const float opacity = displayedOpacity() / 255.0f;
     vertices_.clear();
     indices_.clear();

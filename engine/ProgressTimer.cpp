@@ -36,7 +36,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->contentSize() : Size());
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 void ProgressTimer::setMidpoint(Vec2 midpoint) {
     midpoint_ = {std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
@@ -68,20 +70,34 @@ std::vector<Vec2> ProgressTimer::radialOutline() const {
     }
     std::sort(corners.begin(), corners.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<Vec2> fan{m, edgeAt(0)};
-    for (const auto& corner : corners) fan.push_back(corner.second);
+    for (const auto& corner : corners)
+        fan.push_back(corner.second);
     fan.push_back(edgeAt(sweep));
     return fan;
 }
 
 std::vector<Vec2> ProgressTimer::barOutline() const {
     const float alpha = percentage_ / 100.0f;
-    const Vec2 half((1 - barChangeRate_.x) + alpha * barChangeRate_.x, (1 - barChangeRate_.y) + alpha * barChangeRate_.y);
+    const Vec2 half((1 - barChangeRate_.x) + alpha * barChangeRate_.x,
+                    (1 - barChangeRate_.y) + alpha * barChangeRate_.y);
     Vec2 lo = midpoint_ - half * 0.5f, hi = midpoint_ + half * 0.5f;
     // Pushed back inside the picture, so a bar from an edge grows from that edge.
-    if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-    if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-    if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-    if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+    if (lo.x < 0) {
+        hi.x -= lo.x;
+        lo.x = 0;
+    }
+    if (hi.x > 1) {
+        lo.x -= hi.x - 1;
+        hi.x = 1;
+    }
+    if (lo.y < 0) {
+        hi.y -= lo.y;
+        lo.y = 0;
+    }
+    if (hi.y > 1) {
+        lo.y -= hi.y - 1;
+        hi.y = 1;
+    }
     return {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
 }
 
@@ -98,7 +114,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
         const Vec2 local(q.minX() + f.x * q.size.width, q.minY() + f.y * q.size.height);
         vertices_.push_back({nodeToWorld.apply(local), sprite_->texCoordAt(f.x, f.y), color});
     }
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
     renderer.drawTriangles(sprite_->texture(), vertices_, indices_, sprite_->blendMode());
 }
 

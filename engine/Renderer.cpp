@@ -32,15 +32,14 @@ void Renderer::drawQuad(const Texture2D* texture, const Vertex (&corners)[4], Bl
     // texture axes follow the quad's (not the turned frames of an atlas).
     static constexpr int kBlitSplit[6] = {3, 0, 1, 3, 1, 2};
     static constexpr int kPlainSplit[6] = {0, 1, 2, 0, 2, 3};
-    const bool axesFollow = corners[0].texCoord.x == corners[3].texCoord.x &&
-                            corners[1].texCoord.x == corners[2].texCoord.x &&
-                            corners[0].texCoord.y == corners[1].texCoord.y &&
-                            corners[3].texCoord.y == corners[2].texCoord.y;
+    const bool axesFollow =
+        corners[0].texCoord.x == corners[3].texCoord.x && corners[1].texCoord.x == corners[2].texCoord.x &&
+        corners[0].texCoord.y == corners[1].texCoord.y && corners[3].texCoord.y == corners[2].texCoord.y;
     drawTriangles(texture, corners, axesFollow ? kBlitSplit : kPlainSplit, blend);
 }
 
-void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>, std::span<const int> indices,
-                                 BlendMode blend) {
+void NullRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex>,
+                                 std::span<const int> indices, BlendMode blend) {
     draws_.push_back({texture, indices.size() / 3, clipDepth() > 0, currentScissor(), blend});
 }
 

@@ -24,8 +24,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels, Offs
     }
     std::unique_ptr<SdlRenderer> result(new SdlRenderer);
     result->size_ = framePixels;
-    result->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(framePixels.width),
-                                                     static_cast<int>(framePixels.height), 32, SDL_PIXELFORMAT_RGBA32);
+    result->target_ =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(framePixels.width),
+                                       static_cast<int>(framePixels.height), 32, SDL_PIXELFORMAT_RGBA32);
     if (result->target_) result->renderer_ = SDL_CreateSoftwareRenderer(result->target_);
     if (!result->renderer_) {
         logError("SdlRenderer: cannot make an offscreen target: %s", SDL_GetError());
@@ -43,14 +44,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createAcceleratedOffscreen(Size frameP
     const int w = static_cast<int>(framePixels.width), h = static_cast<int>(framePixels.height);
     result->window_ = SDL_CreateWindow("offscreen", 0, 0, w, h, SDL_WINDOW_HIDDEN);
     if (!result->window_) return nullptr;
-    result->renderer_ = SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    result->renderer_ =
+        SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!result->renderer_) return nullptr;
-    result->targetTexture_ = SDL_CreateTexture(result->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!result->targetTexture_ || SDL_SetRenderTarget(result->renderer_, result->targetTexture_) != 0) return nullptr;
+    result->targetTexture_ =
+        SDL_CreateTexture(result->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!result->targetTexture_ || SDL_SetRenderTarget(result->renderer_, result->targetTexture_) != 0)
+        return nullptr;
     return result;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, Size framePixels, float scale) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, Size framePixels,
+                                                       float scale) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("SdlRenderer: no video: %s", SDL_GetError());
         return nullptr;
@@ -61,7 +66,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     const int h = static_cast<int>(std::lround(framePixels.height * scale));
     result->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (result->window_) result->renderer_ = SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (result->window_)
+        result->renderer_ = SDL_CreateRenderer(result->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (result->window_ && !result->renderer_) result->renderer_ = SDL_CreateRenderer(result->window_, -1, 0);
     if (!result->renderer_) {
         logError("SdlRenderer: cannot open a window: %s", SDL_GetError());
@@ -74,7 +80,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : textures_)
+        SDL_DestroyTexture(texture);
     if (targetTexture_) SDL_DestroyTexture(targetTexture_);
     if (readBack_) SDL_FreeSurface(readBack_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -150,8 +157,8 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
     SDL_RenderGeometryRaw(renderer_, sdlTexture, scratchXY_.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex),
-                          &vertices[0].texCoord.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+                          &vertices[0].texCoord.x, sizeof(Vertex), static_cast<int>(vertices.size()),
+                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 SDL_Surface* SdlRenderer::framePixelsInMemory() const {
@@ -164,8 +171,8 @@ SDL_Surface* SdlRenderer::framePixelsInMemory() const {
         SDL_FreeSurface(readBack_);
         readBack_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     }
-    if (!readBack_ ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBack_->pixels, readBack_->pitch) != 0)
+    if (!readBack_ || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBack_->pixels,
+                                           readBack_->pitch) != 0)
         return nullptr;
     readBackStale_ = false;
     return readBack_;

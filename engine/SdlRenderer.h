@@ -18,7 +18,7 @@ struct SDL_Window;
 namespace eng {
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     enum class Offscreen {
         // SDL's software renderer into a memory surface: small and available everywhere.
         Software,
@@ -27,14 +27,15 @@ public:
         Accelerated,
     };
     // None (and a log line) when SDL cannot make the target.
-    static std::unique_ptr<SdlRenderer> createOffscreen(Size framePixels, Offscreen kind = Offscreen::Software);
+    static std::unique_ptr<SdlRenderer> createOffscreen(Size framePixels,
+                                                        Offscreen kind = Offscreen::Software);
     // A window of framePixels x scale; drawing stays in frame pixels and is scaled to the window.
     static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, Size framePixels, float scale);
     ~SdlRenderer() override;
 
     void endFrame() override;
-    void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                       BlendMode blend) override;
+    void drawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendMode blend) override;
     void releaseTexture(const Texture2D& texture) override;
 
     // The next endFrame writes the frame to this PNG before showing it.
@@ -48,11 +49,11 @@ public:
     void setClearColor(Color4B color) { clearColor_ = color; }
     void toggleFullscreen();
 
-protected:
+  protected:
     void onBeginFrame() override;
     void applyScissor(bool clipped, const Rect& framePixels) override;
 
-private:
+  private:
     SdlRenderer() = default;
     SDL_Texture* backendTexture(const Texture2D& texture);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);

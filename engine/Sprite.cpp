@@ -88,7 +88,8 @@ Vec2 Sprite::texCoordAt(float u, float v) const {
     const Rect& r = frame_->rectInPixels();
     const float w = static_cast<float>(frame_->texture()->pixelsWide());
     const float h = static_cast<float>(frame_->texture()->pixelsHigh());
-    if (!frame_->isRotated()) return {(r.minX() + u * r.size.width) / w, (r.minY() + (1 - v) * r.size.height) / h};
+    if (!frame_->isRotated())
+        return {(r.minX() + u * r.size.width) / w, (r.minY() + (1 - v) * r.size.height) / h};
     // Stored turned clockwise: the picture's left edge is the region's top, its bottom the left.
     return {(r.minX() + v * r.size.height) / w, (r.minY() + u * r.size.width) / h};
 }

@@ -10,7 +10,8 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file) {
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture) {
     if (!texture) return nullptr;
-    return createAutoreleased(new SpriteBatchNode, [&](SpriteBatchNode* b) { return b->initWithTexture(texture); });
+    return createAutoreleased(new SpriteBatchNode,
+                              [&](SpriteBatchNode* b) { return b->initWithTexture(texture); });
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture) {

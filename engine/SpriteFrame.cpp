@@ -9,14 +9,15 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels) {
     return create(texture, rectInPixels, false, {}, rectInPixels.size);
 }
 
-SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels, bool rotated, Vec2 trimOffsetInPixels,
-                                 Size originalSizeInPixels) {
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels, bool rotated,
+                                 Vec2 trimOffsetInPixels, Size originalSizeInPixels) {
     return createAutoreleased(new SpriteFrame, [&](SpriteFrame* f) {
         return f->init(texture, rectInPixels, rotated, trimOffsetInPixels, originalSizeInPixels);
     });
 }
 
-bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, Vec2 trimOffset, Size originalSize) {
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, Vec2 trimOffset,
+                       Size originalSize) {
     if (!texture) {
         logError("SpriteFrame: no texture");
         return false;
@@ -25,8 +26,9 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, Vec2 
     const float stored_h = rotated ? rect.size.width : rect.size.height;
     if (rect.minX() < 0 || rect.minY() < 0 || rect.size.width < 0 || rect.size.height < 0 ||
         rect.minX() + stored_w > texture->pixelsWide() || rect.minY() + stored_h > texture->pixelsHigh()) {
-        logError("SpriteFrame: rectangle (%g, %g, %g, %g) lies outside the %d x %d texture", rect.minX(), rect.minY(),
-                 rect.size.width, rect.size.height, texture->pixelsWide(), texture->pixelsHigh());
+        logError("SpriteFrame: rectangle (%g, %g, %g, %g) lies outside the %d x %d texture", rect.minX(),
+                 rect.minY(), rect.size.width, rect.size.height, texture->pixelsWide(),
+                 texture->pixelsHigh());
         return false;
     }
     texture_ = texture;

@@ -12,10 +12,10 @@
 namespace eng {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels);
-    static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels, bool rotated, Vec2 trimOffsetInPixels,
-                               Size originalSizeInPixels);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels, bool rotated,
+                               Vec2 trimOffsetInPixels, Size originalSizeInPixels);
 
     Texture2D* texture() const { return texture_.get(); }
     const Rect& rectInPixels() const { return rect_; }
@@ -25,7 +25,7 @@ public:
     // The original size in points.
     Size originalSize() const;
 
-private:
+  private:
     SpriteFrame() = default;
     bool init(Texture2D* texture, const Rect& rect, bool rotated, Vec2 trimOffset, Size originalSize);
 

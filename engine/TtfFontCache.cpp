@@ -35,7 +35,8 @@ TtfFontCache::TtfFontCache() {
 }
 
 TtfFontCache::~TtfFontCache() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
     if (ready_) TTF_Quit();
 }
 
@@ -46,7 +47,8 @@ std::string TtfFontCache::pathFor(const std::string& name) {
         if (!candidate.empty() && files->isFileExist(path)) return path;
     }
     const bool bold = name.find("Bold") != std::string::npos || name.find("bold") != std::string::npos;
-    const std::string fallback = std::string(kFallbackDirectory) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const std::string fallback =
+        std::string(kFallbackDirectory) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     if (reportedMissing_.insert(name).second)
         log("LabelTTF: font %s not found, using %s", name.c_str(), fallback.c_str());
     return fallback;

@@ -12,8 +12,9 @@ std::optional<HostOptions> parse(std::vector<std::string> arguments, std::string
 }
 
 TEST(HostOptionsTest, ReadsEveryFlag) {
-    const auto options = parse({"--headless", "--frames", "120", "--screenshot-every", "30", "--screenshots", "shots",
-                                "--data-dir", "data", "--resources", "res", "--scale", "0.5", "--tall"});
+    const auto options =
+        parse({"--headless", "--frames", "120", "--screenshot-every", "30", "--screenshots", "shots",
+               "--data-dir", "data", "--resources", "res", "--scale", "0.5", "--tall"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);

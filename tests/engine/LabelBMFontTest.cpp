@@ -25,14 +25,16 @@ kerning first=65 second=66 amount=-2
 )";
 
 class LabelBMFontTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         savePng(solidTexture(64, 64, {255, 255, 255, 255}), dataDir() + "/test_0.png");
         write("test.fnt", kFont);
         eng::FileUtils::getInstance()->addSearchPath(dataDir());
     }
-    void write(const std::string& name, const std::string& text) { std::ofstream(dataDir() + "/" + name) << text; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dataDir() + "/" + name) << text;
+    }
 };
 
 TEST_F(LabelBMFontTest, LettersAreChildSpritesPlacedByTheFontMetrics) {
@@ -98,12 +100,14 @@ TEST_F(LabelBMFontTest, BrokenFontsAreRefusedWithTheFileNamed) {
     };
     const std::string page = "page id=0 file=\"test_0.png\"\n";
     const Case cases[] = {
-        {"nocommon.fnt", page + "char id=65 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 page=0\n"},
-        {"nopage.fnt", "common lineHeight=24\nchar id=65 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
-        {"outside.fnt",
-         "common lineHeight=24\n" + page + "char id=65 x=60 y=0 width=10 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
-        {"badnumber.fnt",
-         "common lineHeight=24\n" + page + "char id=65 x=zero y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
+        {"nocommon.fnt",
+         page + "char id=65 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 page=0\n"},
+        {"nopage.fnt",
+         "common lineHeight=24\nchar id=65 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
+        {"outside.fnt", "common lineHeight=24\n" + page +
+                            "char id=65 x=60 y=0 width=10 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
+        {"badnumber.fnt", "common lineHeight=24\n" + page +
+                              "char id=65 x=zero y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
         {"missingpage.fnt", "common lineHeight=24\npage id=0 file=\"none.png\"\n"},
         {"empty.fnt", ""},
     };

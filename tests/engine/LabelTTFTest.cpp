@@ -47,7 +47,8 @@ TEST_F(LabelTTFTest, DimensionsFixTheSizeAndAlignmentPlacesTheInk) {
     auto* left = eng::LabelTTF::create("ab", "DejaVuSans", 16, {100, 30}, eng::TextAlignment::Left);
     auto* right = eng::LabelTTF::create("ab", "DejaVuSans", 16, {100, 30}, eng::TextAlignment::Right);
     auto* centre = eng::LabelTTF::create("ab", "DejaVuSans", 16, {100, 30}, eng::TextAlignment::Center);
-    for (auto* label : {left, right, centre}) EXPECT_EQ(label->contentSize(), eng::Size(100, 30));
+    for (auto* label : {left, right, centre})
+        EXPECT_EQ(label->contentSize(), eng::Size(100, 30));
     EXPECT_LT(inkColumns(*left).first, 10);
     EXPECT_GT(inkColumns(*right).second, 190);
     const auto [from, to] = inkColumns(*centre);

@@ -12,7 +12,7 @@ namespace {
 
 // A layer below the menu's priority that counts the touches reaching it.
 class CountingLayer : public eng::Layer {
-public:
+  public:
     static CountingLayer* create() {
         return eng::createAutoreleased(new CountingLayer, [](CountingLayer* l) { return l->init(); });
     }
@@ -24,7 +24,7 @@ public:
 };
 
 class MenuTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene = eng::Scene::create();
@@ -32,8 +32,11 @@ protected:
         below->setTouchEnabled(true);
         scene->addChild(below);
         // 40 x 20 points at the menu's origin, which is the window's centre (160, 240).
-        auto image = [] { return eng::Sprite::createWithTexture(solidTexture(80, 40, {255, 255, 255, 255})); };
-        item = eng::MenuItemSprite::create(image(), image(), image(), [this](eng::MenuItem*) { ++activated; });
+        auto image = [] {
+            return eng::Sprite::createWithTexture(solidTexture(80, 40, {255, 255, 255, 255}));
+        };
+        item =
+            eng::MenuItemSprite::create(image(), image(), image(), [this](eng::MenuItem*) { ++activated; });
         menu = eng::Menu::create({item});
         scene->addChild(menu);
         run(scene);

@@ -15,20 +15,29 @@ using Values = std::map<std::string, std::string>;
 
 // 10 particles a second for 1 s each, straight up at 100 points a second, no randomness.
 Values gravityEmitter() {
-    return {{"maxParticles", "10"},        {"duration", "-1"},         {"emitterType", "0"},
-            {"particleLifespan", "1"},     {"angle", "90"},            {"speed", "100"},
-            {"startParticleSize", "8"},    {"finishParticleSize", "2"}, {"startColorRed", "1"},
-            {"startColorAlpha", "1"},      {"blendFuncDestination", "1"}, {"textureFileName", "spark.png"}};
+    return {{"maxParticles", "10"},
+            {"duration", "-1"},
+            {"emitterType", "0"},
+            {"particleLifespan", "1"},
+            {"angle", "90"},
+            {"speed", "100"},
+            {"startParticleSize", "8"},
+            {"finishParticleSize", "2"},
+            {"startColorRed", "1"},
+            {"startColorAlpha", "1"},
+            {"blendFuncDestination", "1"},
+            {"textureFileName", "spark.png"}};
 }
 
 std::string plist(const Values& values) {
     std::string xml = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n";
-    for (const auto& [key, value] : values) xml += "<key>" + key + "</key><real>" + value + "</real>\n";
+    for (const auto& [key, value] : values)
+        xml += "<key>" + key + "</key><real>" + value + "</real>\n";
     return xml + "</dict></plist>\n";
 }
 
 class ParticleSystemTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::FileUtils::getInstance()->addSearchPath(dataDir());
@@ -107,7 +116,8 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheEmitter) {
     system->setPosition(160, 240);
     stepSeconds(0.7f);
     ASSERT_GT(system->particleCount(), 0u);
-    for (eng::Vec2 p : system->particlePositions()) EXPECT_NEAR(p.distance({160, 240}), 40, 0.01);
+    for (eng::Vec2 p : system->particlePositions())
+        EXPECT_NEAR(p.distance({160, 240}), 40, 0.01);
 }
 
 TEST_F(ParticleSystemTest, FreeParticlesStayBehindAMovingEmitterGroupedOnesFollow) {
@@ -121,7 +131,8 @@ TEST_F(ParticleSystemTest, FreeParticlesStayBehindAMovingEmitterGroupedOnesFollo
     free->setPosition(50, 0);
     grouped->setPosition(50, 0);
     EXPECT_EQ(free->particlePositions(), freeBefore);
-    for (eng::Vec2 p : grouped->particlePositions()) EXPECT_FLOAT_EQ(p.x, 50);
+    for (eng::Vec2 p : grouped->particlePositions())
+        EXPECT_FLOAT_EQ(p.x, 50);
 }
 
 TEST_F(ParticleSystemTest, BrokenDescriptionsAreRefusedWithTheFileNamed) {

@@ -13,7 +13,7 @@ constexpr eng::Color4B kWhite{255, 255, 255, 255};
 
 // A 100 x 100 point white picture centred at (160, 240), over black.
 class ProgressTimerTest : public OffscreenSceneTest {
-protected:
+  protected:
     void SetUp() override {
         OffscreenSceneTest::SetUp();
         scene = eng::Scene::create();
@@ -53,8 +53,8 @@ TEST_F(ProgressTimerTest, BarsGrowFromTheirMidpointAlongTheirRate) {
         eng::Vec2 litPoint, darkPoint;
     };
     const Case cases[] = {
-        {{0, 0.5f}, {1, 0}, {-40, 40}, {10, 0}},   // from the left edge, full height
-        {{0.5f, 0}, {0, 1}, {40, -40}, {0, 10}},   // from the bottom
+        {{0, 0.5f}, {1, 0}, {-40, 40}, {10, 0}},    // from the left edge, full height
+        {{0.5f, 0}, {0, 1}, {40, -40}, {0, 10}},    // from the bottom
         {{0.5f, 0.5f}, {1, 0}, {-20, 45}, {30, 0}}, // from the middle to both sides
     };
     for (const Case& c : cases) {
@@ -62,7 +62,10 @@ TEST_F(ProgressTimerTest, BarsGrowFromTheirMidpointAlongTheirRate) {
         timer->setMidpoint(c.midpoint);
         timer->setBarChangeRate(c.rate);
         timer->setPercentage(50);
-        if (!director().runningScene()) run(scene); else step();
+        if (!director().runningScene())
+            run(scene);
+        else
+            step();
         EXPECT_TRUE(lit(c.litPoint.x, c.litPoint.y)) << c.midpoint.x << "," << c.midpoint.y;
         EXPECT_FALSE(lit(c.darkPoint.x, c.darkPoint.y)) << c.midpoint.x << "," << c.midpoint.y;
     }

@@ -8,7 +8,9 @@
 
 namespace rvtest {
 namespace {
-SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32); }
+SDL_Surface* newSurface(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
 
 void fill(SDL_Surface* s, int x, int y, int w, int h, eng::Color4B c) {
     const SDL_Rect r{x, y, w, h};
@@ -32,17 +34,19 @@ eng::Texture2D* quarteredTexture(int n, eng::Color4B topLeft, eng::Color4B topRi
     return eng::Texture2D::createWithSurface(s);
 }
 
-void savePng(eng::Texture2D* texture, const std::string& path) { IMG_SavePNG(texture->surface(), path.c_str()); }
+void savePng(eng::Texture2D* texture, const std::string& path) {
+    IMG_SavePNG(texture->surface(), path.c_str());
+}
 
 ::testing::AssertionResult near(eng::Color4B actual, eng::Color4B expected, int tolerance) {
     auto close = [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= tolerance; };
     if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
         close(actual.a, expected.a))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ", " << int(actual.a) << "), expected ("
-                                         << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                         << ", " << int(expected.a) << ")";
+    return ::testing::AssertionFailure()
+           << "colour (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+           << int(actual.a) << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+           << int(expected.b) << ", " << int(expected.a) << ")";
 }
 
 void OffscreenSceneTest::SetUp() {
@@ -56,7 +60,8 @@ void OffscreenSceneTest::SetUp() {
 }
 
 eng::Color4B OffscreenSceneTest::pixelAtDesign(eng::Vec2 point) const {
-    return renderer_->pixelAt(static_cast<int>(std::floor(point.x * 2)), static_cast<int>(std::floor(point.y * 2)));
+    return renderer_->pixelAt(static_cast<int>(std::floor(point.x * 2)),
+                              static_cast<int>(std::floor(point.y * 2)));
 }
 
 } // namespace rvtest

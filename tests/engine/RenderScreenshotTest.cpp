@@ -26,7 +26,7 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 // Both offscreen backends must draw the same scene alike.
 class RenderScreenshotTest : public OffscreenSceneTest,
                              public ::testing::WithParamInterface<eng::SdlRenderer::Offscreen> {
-protected:
+  protected:
     eng::SdlRenderer::Offscreen offscreenKind() const override { return GetParam(); }
     void SetUp() override {
         OffscreenSceneTest::SetUp();
@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Offscreen, RenderScreenshotTest,
                          ::testing::Values(eng::SdlRenderer::Offscreen::Software,
                                            eng::SdlRenderer::Offscreen::Accelerated),
                          [](const auto& info) {
-                             return info.param == eng::SdlRenderer::Offscreen::Software ? "Software" : "Accelerated";
+                             return info.param == eng::SdlRenderer::Offscreen::Software ? "Software"
+                                                                                        : "Accelerated";
                          });
 
 } // namespace

@@ -15,7 +15,7 @@ namespace rvtest {
 namespace {
 
 class SpriteTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         savePng(solidTexture(100, 60, {255, 0, 0, 255}), dataDir() + "/red.png");
@@ -35,8 +35,8 @@ TEST_F(SpriteTest, PicturesAreDrawnAtContentScaleTwo) {
 
 TEST_F(SpriteTest, TrimmedFramesKeepTheirOriginalSizeAndPlace) {
     // A 40 x 20 picture cut from a 100 x 100 original, 10 from its left and 30 from its top.
-    auto* frame = eng::SpriteFrame::create(solidTexture(64, 64, {255, 255, 255, 255}), eng::Rect(0, 0, 40, 20), false,
-                                           {10, 30}, {100, 100});
+    auto* frame = eng::SpriteFrame::create(solidTexture(64, 64, {255, 255, 255, 255}),
+                                           eng::Rect(0, 0, 40, 20), false, {10, 30}, {100, 100});
     auto* sprite = eng::Sprite::createWithSpriteFrame(frame);
     EXPECT_EQ(sprite->contentSize(), eng::Size(50, 50));
     EXPECT_EQ(sprite->quadRect(), eng::Rect(5, 25, 20, 10));
@@ -53,7 +53,8 @@ TEST_F(SpriteTest, MissingPicturesAndFramesYieldNoSprite) {
     EXPECT_EQ(eng::SpriteFrame::create(solidTexture(8, 8, {}), eng::Rect(4, 0, 8, 8)), nullptr);
     EXPECT_TRUE(log().contains("outside the 8 x 8 texture"));
     // A turned frame covers its height across: 6 x 2 turned is 2 wide, 6 high.
-    EXPECT_NE(eng::SpriteFrame::create(solidTexture(8, 8, {}), eng::Rect(6, 0, 6, 2), true, {}, {6, 2}), nullptr);
+    EXPECT_NE(eng::SpriteFrame::create(solidTexture(8, 8, {}), eng::Rect(6, 0, 6, 2), true, {}, {6, 2}),
+              nullptr);
     EXPECT_EQ(eng::SpriteBatchNode::create("nothing.png"), nullptr);
 }
 
