@@ -45,11 +45,29 @@ def _favourite(ctx, w, h):
                  shadow=0.2, rim=0.04)
 
 
+def _bulb(lit):
+    """A marquee bulb: frame 0 unlit, frame 1 lit with a halo."""
+    def draw(ctx, w, h):
+        cx, cy, r = w / 2, h / 2, w * 0.26
+        if lit:
+            paint.fill_path(ctx, lambda: shapes.circle(ctx, cx, cy, w / 2),
+                            paint.radial(cx, cy, w / 2, [(0, (1, 0.95, 0.6, 0.9)), (1, (1, 0.8, 0.3, 0))]))
+        base = (255, 230, 90) if lit else (200, 170, 120)
+        paint.glossy(ctx, lambda: shapes.circle(ctx, cx, cy, r), cx, cy, r, base, shadow=0 if lit else 0.25, rim=0.05)
+    return draw
+
+
+# a light-bulb marquee's sprites show picture 0 (unlit) or 1 (lit) of this animation
+ANIMATIONS = {"lightBulb": {"frames": ["dl_bulb0", "dl_bulb1"], "delay": 0.1, "loops": 1}}
+
+
 def dl_pictures():
     out = [
         Picture("fixPt", 40, 40, _white_square),
         Picture("gp_greenLine", 6, 480, _green_line),
         Picture("dl_starLight", 64, 64, s.twinkle),
+        Picture("dl_bulb0", 48, 48, _bulb(False)),
+        Picture("dl_bulb1", 48, 48, _bulb(True)),
         Picture("dl_favoriteCharacter", 260, 260, _favourite),
         Picture("dl_panel", 580, 680, s.dialog_panel),
         Picture("dl_panelSmall", 580, 420, s.dialog_panel),

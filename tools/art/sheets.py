@@ -24,5 +24,5 @@ def documents():
         ("ws.pshs", [Sheet("ws", stages.ws_pictures())]),
         ("lb.pshs", [Sheet("lb", levels.lb_pictures())]),
         ("sa.pshs", [Sheet("sa", award.sa_pictures())]),
-        ("dl.pshs", [Sheet("dl", dialogs.dl_pictures())]),
+        ("dl.pshs", [Sheet("dl", dialogs.dl_pictures(), dialogs.ANIMATIONS)]),
     ]
