@@ -282,9 +282,13 @@ std::vector<LevelSprite*> LevelLoader::spritesWithTag(int tag) const {
 }
 
 void LevelLoader::removeSprite(LevelSprite* sprite) {
-    auto it = std::find(sprites_.begin(), sprites_.end(), sprite);
-    if (it == sprites_.end()) return;
+    if (!sprite) return;
     eng::RefPtr<LevelSprite> keep(sprite);
+    auto it = std::find(sprites_.begin(), sprites_.end(), sprite);
+    if (it == sprites_.end()) {
+        sprite->removeFromParent();
+        return;
+    }
     sprites_.erase(it);
     std::erase_if(spritesByName_, [&](const auto& entry) { return entry.second == sprite; });
     if (b2Body* body = sprite->body(); body && world_) {

@@ -50,7 +50,7 @@ class LevelLoader : public eng::Ref {
     // In document order.
     std::vector<LevelSprite*> spritesWithTag(int tag) const;
     const std::vector<eng::RefPtr<LevelSprite>>& allSprites() const { return sprites_; }
-    // Forgets the sprite and takes it out of the scene.
+    // Forgets the sprite (when it is this loader's) and takes it out of the scene.
     void removeSprite(LevelSprite* sprite);
 
     bool isPaused() const { return paused_; }

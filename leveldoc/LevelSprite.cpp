@@ -49,6 +49,10 @@ LevelSprite::~LevelSprite() {
         eng::Director::getInstance()->touchDispatcher().removeDelegate(this);
 }
 
+LevelBatch* LevelSprite::batch() const {
+    return batch_ ? batch_ : dynamic_cast<LevelBatch*>(parent());
+}
+
 bool LevelSprite::setPicture(const std::string& picture) {
     eng::SpriteFrame* frame = SheetLibrary::getInstance()->frame(document_, sheet_, picture);
     if (!frame) {

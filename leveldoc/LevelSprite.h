@@ -35,8 +35,8 @@ class LevelSprite : public eng::Sprite, public DocumentObject, public eng::Touch
     const std::string& sheetDocument() const { return document_; }
     const std::string& sheetName() const { return sheet_; }
     const std::string& pictureName() const { return picture_; }
-    // The batch the sprite was made for; none for a plain sprite.
-    LevelBatch* batch() const { return batch_; }
+    // The batch the sprite was made for or now lies in; none for a plain sprite.
+    LevelBatch* batch() const;
 
     // Another picture of the same sheet; false (logged) when it is missing.
     bool setPicture(const std::string& picture);

@@ -333,3 +333,25 @@ TEST_F(LevelLoaderTest, TouchingBodiesReachTheContactHandler) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelLoaderTest, RemovedSpritesAreForgottenWithTheirBodies) {
+    load(kDocument);
+    place();
+    lh::LevelSprite* ball = loader->spriteWithUniqueName("ball");
+    const int bodies = world->GetBodyCount();
+    loader->removeSprite(ball);
+    EXPECT_EQ(loader->spriteWithUniqueName("ball"), nullptr);
+    EXPECT_EQ(world->GetBodyCount(), bodies - 1);
+    eng::RefPtr<lh::LevelSprite> loose =
+        lh::LevelLoader::createSpriteFromSheet("loading_black.png", "loading", "");
+    lh::LevelBatch* batch = loader->batchWithUniqueName("pics");
+    batch->addChild(loose);
+    EXPECT_EQ(loose->batch(), batch) << "a sprite added to a batch lies in it";
+    loader->removeSprite(loose);
+    EXPECT_EQ(loose->parent(), nullptr);
+    stepSeconds(0.1f);
+}
+
+} // namespace
