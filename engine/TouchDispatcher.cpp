@@ -47,8 +47,15 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
+    for (Handler& pending : pendingAdds_)
+        if (pending.delegate == delegate) pending.priority = priority;
     auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.delegate == delegate; });
-    if (it == handlers_.end() || dispatching_) return;
+    if (it == handlers_.end()) return;
+    if (dispatching_) {
+        // Reordering now would shift the handlers being walked: applied when the delivery ends.
+        pendingAdds_.push_back(Handler{delegate, priority, it->swallows, it->order, {}});
+        return;
+    }
     Handler handler = std::move(*it);
     handlers_.erase(it);
     handler.priority = priority;
@@ -108,7 +115,9 @@ void TouchDispatcher::dispatch(Phase phase, int id, Vec2 point) {
                 if (phase == Phase::Ended) delegate->onTouchEnded(touch);
                 if (phase == Phase::Cancelled) delegate->onTouchCancelled(touch);
             }
-            if (claimed && handlers_[i].swallows) break;
+            // Later phases go only to the delegates that claimed the touch, all of them, even when
+            // a swallower has moved ahead of them since.
+            if (claimed && handlers_[i].swallows && phase == Phase::Began) break;
         }
         --dispatching_;
         if (!dispatching_) applyPending();
@@ -123,8 +132,21 @@ void TouchDispatcher::applyPending() {
     for (TouchDelegate* delegate : removals) removeDelegate(delegate);
     std::vector<Handler> adds;
     adds.swap(pendingAdds_);
-    for (Handler& handler : adds)
-        if (!hasDelegate(handler.delegate)) insert(std::move(handler));
+    for (Handler& handler : adds) {
+        auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                               [&](const Handler& h) { return h.delegate == handler.delegate; });
+        if (it == handlers_.end()) {
+            insert(std::move(handler));
+            continue;
+        }
+        // Registered again, or given a new priority, while a delivery ran: it keeps its touches.
+        Handler kept = std::move(*it);
+        handlers_.erase(it);
+        kept.priority = handler.priority;
+        kept.swallows = handler.swallows;
+        kept.order = handler.order;
+        insert(std::move(kept));
+    }
 }
 
 } // namespace eng

@@ -133,6 +133,21 @@ TEST_F(TouchDispatcherTest, ChangesMadeDuringADeliveryApplyToTheNextTouch) {
     EXPECT_EQ(calls_, (Calls{"late began 0", "first began 0", "late ended 0", "first ended 0"}));
 }
 
+TEST_F(TouchDispatcherTest, PriorityChangedDuringADeliveryHoldsFromTheNextTouch) {
+    Box* first = add("first", eng::Rect(0, 0, 100, 100), 0, false);
+    Box* second = add("second", eng::Rect(0, 0, 100, 100), 5, true);
+    first->onBegan = [&] {
+        touches().setPriority(second, -5);
+        first->onBegan = nullptr;
+    };
+    touchBegan({50, 50});
+    touchEnded({50, 50}); // both claimed it before the change: both see it end, in the new order
+    EXPECT_EQ(calls_, (Calls{"first began 0", "second began 0", "second ended 0", "first ended 0"}));
+    calls_.clear();
+    tap({50, 50});
+    EXPECT_EQ(calls_, (Calls{"second began 0", "second ended 0"}));
+}
+
 TEST_F(TouchDispatcherTest, MovesAndEndsWithoutABeginAreIgnored) {
     add("box", eng::Rect(0, 0, 100, 100), 0, true);
     touchMoved({50, 50});
