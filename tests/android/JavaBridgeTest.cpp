@@ -4,11 +4,13 @@
 #include <thread>
 
 #include "FQFBUtil.h"
+#include "Player.h"
 #include "TestJvm.h"
 #include "android/bridge/Rivavede3Bridge.h"
 #include "common/EngineTest.h"
 #include "common/TempDir.h"
 #include "engine/JniHelper.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 
@@ -183,7 +185,9 @@ TEST_F(JavaBridgeTest, FacadeForwardsWithThePartsArguments) {
     facade->FB_GetScores();
     facade->FB_GetRequests();
     JavaStandIn::takeCalls();
+    EXPECT_FALSE(Player::sharedPlayer()->isFacebookPosted);
     facade->FB_PostToWall(1, 2);
+    EXPECT_TRUE(Player::sharedPlayer()->isFacebookPosted);
     facade->FB_PostToWallSilent(3, 4);
     facade->FB_SendScore(50);
     facade->FB_SendAndGetScores(60);
@@ -195,11 +199,15 @@ TEST_F(JavaBridgeTest, FacadeForwardsWithThePartsArguments) {
                      "facebook_deleteRequest a1", "facebook_deleteRequest a2", "facebook_sendRequest 1 1"}));
 }
 
-TEST_F(JavaBridgeTest, AppRatedReachesThePlayerRecordEveryTime) {
+TEST_F(JavaBridgeTest, AppRatedSetsAndSavesThePlayerRecordEveryTime) {
     rateAppJNI();
+    EXPECT_TRUE(Player::sharedPlayer()->isGameRated);
+    EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("isGameRated"));
+    // Already set: the record is written again all the same.
+    eng::SettingsStore::getInstance()->setBoolForKey("isGameRated", false);
     rateAppJNI();
+    EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("isGameRated"));
     EXPECT_EQ(JavaStandIn::takeCalls(), (Calls{"rateApp", "rateApp"}));
-    EXPECT_EQ(log().count("rated"), 2);
 }
 
 // Without a VM, as on the desktop, and with a VM that lacks the class.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "FQFBUtil.h"
+#include "Player.h"
 #include "common/EngineTest.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
@@ -273,13 +274,15 @@ TEST_F(FQFBUtilTest, GiftsAreReceivedOnceEverySixHours) {
     facade_->setListener(nullptr);
 }
 
-TEST_F(FQFBUtilTest, WithoutJavaNothingLoadsAndNobodyIsMyself) {
+TEST_F(FQFBUtilTest, WithoutJavaNothingLoadsNobodyIsMyselfAndPostsAreMarked) {
     EXPECT_FALSE(facade_->FB_isLogined());
     facade_->FB_GetScores();
     facade_->FB_GetRequests();
     EXPECT_FALSE(facade_->isScoresLoaded());
     EXPECT_FALSE(facade_->isRequestsLoaded());
     EXPECT_FALSE(facade_->isMySelf(""));
+    facade_->FB_PostToWallSilent(1, 2);
+    EXPECT_TRUE(Player::sharedPlayer()->isFacebookPosted) << "set even when the post goes nowhere";
 }
 
 TEST_F(FQFBUtilTest, IndexOutsideTheTablesIsAFailedCheck) {
