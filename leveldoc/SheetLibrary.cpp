@@ -1,5 +1,6 @@
 #include "leveldoc/SheetLibrary.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "engine/TextureCache.h"
@@ -17,8 +18,12 @@ std::string keyOf(const std::string& file, const std::string& sheet) {
 
 SheetLibrary* SheetLibrary::getInstance() {
     if (!instance) {
+        eng::Director* director = eng::Director::getInstance();
         instance = new SheetLibrary;
         eng::registerSingletonReset(&SheetLibrary::destroyInstance);
+        director->addCachePurger([] {
+            if (instance) instance->removeUnusedFrames();
+        });
     }
     return instance;
 }
@@ -45,7 +50,7 @@ const Sheet* SheetLibrary::sheet(const std::string& fileName, const std::string&
 
 eng::Texture2D* SheetLibrary::texture(const std::string& fileName, const std::string& sheetName) {
     const std::string key = keyOf(fileName, sheetName);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (failedPages_.count(key)) return nullptr;
     const Sheet* found = sheet(fileName, sheetName);
     eng::Texture2D* page = found ? eng::TextureCache::getInstance()->addImage(found->image) : nullptr;
     if (found && page &&
@@ -55,8 +60,7 @@ eng::Texture2D* SheetLibrary::texture(const std::string& fileName, const std::st
                  sheetName.c_str(), found->image.c_str(), page->pixelsWide(), page->pixelsHigh());
         page = nullptr;
     }
-    // A failed page is remembered too, so it is reported once.
-    textures_[key] = page;
+    if (!page) failedPages_.insert(key);
     return page;
 }
 
@@ -72,6 +76,12 @@ eng::SpriteFrame* SheetLibrary::frame(const std::string& fileName, const std::st
         eng::SpriteFrame::create(page, info->frame, false, info->spriteSourceSize.origin, info->sourceSize);
     frames_[key] = made;
     return made;
+}
+
+void SheetLibrary::removeUnusedFrames() {
+    std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    // The pages those frames held may be unused now too.
+    eng::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 } // namespace lh

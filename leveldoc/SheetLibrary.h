@@ -1,8 +1,10 @@
-// Sprite-sheet documents, their page textures and picture frames, each loaded once.
+// Sprite-sheet documents, their page textures and picture frames, each loaded once. Frames and
+// pages that no sprite uses any more go with the director's purge of cached data.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Ref.h"
@@ -24,11 +26,14 @@ class SheetLibrary {
     // None, silently, when the sheet or the picture is missing: the caller names the place.
     eng::SpriteFrame* frame(const std::string& fileName, const std::string& sheetName,
                             const std::string& picture);
+    std::size_t frameCount() const { return frames_.size(); }
+    void removeUnusedFrames();
 
   private:
     SheetLibrary() = default;
     std::map<std::string, std::optional<SheetDocument>> documents_;
-    std::map<std::string, eng::RefPtr<eng::Texture2D>> textures_;
+    // Pages that could not be used, so each is reported once.
+    std::set<std::string> failedPages_;
     std::map<std::string, eng::RefPtr<eng::SpriteFrame>> frames_;
 };
 

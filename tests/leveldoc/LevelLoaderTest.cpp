@@ -5,11 +5,13 @@
 #include "common/SceneTest.h"
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
+#include "engine/TextureCache.h"
 #include "leveldoc/CustomClassRegistry.h"
 #include "leveldoc/JsonFile.h"
 #include "leveldoc/LevelLoader.h"
 #include "leveldoc/PathMovement.h"
 #include "leveldoc/RecordRegistry.h"
+#include "leveldoc/SheetLibrary.h"
 
 namespace {
 
@@ -352,6 +354,30 @@ TEST_F(LevelLoaderTest, RemovedSpritesAreForgottenWithTheirBodies) {
     loader->removeSprite(loose);
     EXPECT_EQ(loose->parent(), nullptr);
     stepSeconds(0.1f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelLoaderTest, PicturesNoSpriteUsesGoWithThePurge) {
+    load(kDocument);
+    place();
+    EXPECT_GT(lh::SheetLibrary::getInstance()->frameCount(), 0u);
+    director().purgeCachedData();
+    EXPECT_GT(eng::TextureCache::getInstance()->count(), 0u) << "pictures in use stay";
+    loader->removeAllPhysics();
+    loader.reset();
+    layer.reset();
+    scene.reset();
+    run(eng::Scene::create());
+    step();
+    director().purgeCachedData();
+    EXPECT_EQ(lh::SheetLibrary::getInstance()->frameCount(), 0u);
+    EXPECT_EQ(eng::TextureCache::getInstance()->count(), 0u);
+    EXPECT_NE(lh::LevelLoader::createSpriteFromSheet("loading_black.png", "loading", "")->spriteFrame(),
+              nullptr)
+        << "and come back when asked for";
 }
 
 } // namespace
