@@ -15,6 +15,10 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     if (!delegate) return;
     Handler handler{delegate, priority, swallows, nextOrder_++, {}};
     if (dispatching_) {
+        // As outside a delivery, adding a delegate that is there (and staying) does nothing.
+        const bool adding = std::any_of(pendingAdds_.begin(), pendingAdds_.end(),
+                                        [&](const Handler& h) { return h.delegate == delegate; });
+        if (adding || (hasDelegate(delegate) && !isPendingRemoval(delegate))) return;
         pendingRemovals_.erase(std::remove(pendingRemovals_.begin(), pendingRemovals_.end(), delegate),
                                pendingRemovals_.end());
         pendingAdds_.push_back(std::move(handler));

@@ -124,6 +124,7 @@ TEST_F(TouchDispatcherTest, ChangesMadeDuringADeliveryApplyToTheNextTouch) {
     first->onBegan = [&] {
         touches().removeDelegate(second);
         touches().addTargetedDelegate(late, -1, false);
+        touches().addTargetedDelegate(first, -5, true); // there already: changes nothing
         first->onBegan = nullptr;
     };
     tap({50, 50});
