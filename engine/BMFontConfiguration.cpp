@@ -22,6 +22,10 @@ void destroyCache() {
     cache() = nullptr;
 }
 
+bool isCodePoint(float id) {
+    return id >= 0 && id <= 0x10FFFF;
+}
+
 // The tag of a line and its key=value pairs; values may be quoted.
 struct FntLine {
     std::string tag;
@@ -129,11 +133,11 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             float id = 0, x = 0, y = 0, w = 0, h = 0, page = 0;
             if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) ||
                 !line.number("width", w) || !line.number("height", h) || !line.number("xoffset", g.xOffset) ||
-                !line.number("yoffset", g.yOffset) || !line.number("xadvance", g.xAdvance) || id < 0 ||
-                w < 0 || h < 0)
+                !line.number("yoffset", g.yOffset) || !line.number("xadvance", g.xAdvance) ||
+                !isCodePoint(id) || w < 0 || h < 0)
                 return fail("a char needs id, x, y, width, height, xoffset, yoffset and xadvance");
             line.number("page", page);
-            g.page = static_cast<int>(page);
+            g.page = page >= 0 && page <= 255 ? static_cast<int>(page) : -1;
             if (g.page < 0 || static_cast<std::size_t>(g.page) >= pages_.size() || !pages_[g.page])
                 return fail("a char names a page that was not given before it");
             if (x < 0 || y < 0 || x + w > pages_[g.page]->pixelsWide() ||
@@ -144,7 +148,7 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
         } else if (line.tag == "kerning") {
             float first = 0, second = 0, amount = 0;
             if (!line.number("first", first) || !line.number("second", second) ||
-                !line.number("amount", amount))
+                !line.number("amount", amount) || !isCodePoint(first) || !isCodePoint(second))
                 return fail("a kerning needs first, second and amount");
             kernings_[{static_cast<uint32_t>(first), static_cast<uint32_t>(second)}] = amount;
         }

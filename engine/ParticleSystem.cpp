@@ -55,8 +55,19 @@ bool ParticleSystem::initWithSettings(const ParticleSettings& settings, Texture2
     settings_ = settings;
     texture_ = texture;
     particles_.reserve(settings.totalParticles);
-    scheduleUpdate();
     return true;
+}
+
+// Updates follow the system in and out of the running scene, so a system moved to another
+// parent keeps emitting there.
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 float ParticleSystem::randomMinus1To1() {

@@ -13,7 +13,7 @@
 namespace eng {
 
 class ParticleSystem : public Node {
-  public:
+public:
     static constexpr unsigned kDefaultSeed = 5489;
 
     // The file goes through FileUtils; its texture is looked for beside it, then by name. A
@@ -49,10 +49,12 @@ class ParticleSystem : public Node {
     // Where the living particles are drawn, in world points.
     std::vector<Vec2> particlePositions() const;
 
+    void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-  private:
+private:
     struct Particle {
         Vec2 position, birthPlace;
         Color4F color, deltaColor;

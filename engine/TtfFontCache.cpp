@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
@@ -9,6 +11,7 @@
 namespace eng {
 namespace {
 constexpr const char* kFallbackDirectory = "/usr/share/fonts/truetype/dejavu/";
+constexpr int kLargestPixelSize = 1024;
 
 TtfFontCache*& instance() {
     static TtfFontCache* current = nullptr;
@@ -56,7 +59,8 @@ std::string TtfFontCache::pathFor(const std::string& name) {
 
 TTF_Font* TtfFontCache::font(const std::string& name, int pixelSize) {
     if (!ready_) return nullptr;
-    pixelSize = std::max(1, pixelSize);
+    // Beyond this a single letter would fill several screens.
+    pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
     const auto key = std::make_pair(name, pixelSize);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     const std::string path = pathFor(name);

@@ -25,7 +25,7 @@ kerning first=65 second=66 amount=-2
 )";
 
 class LabelBMFontTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         savePng(solidTexture(64, 64, {255, 255, 255, 255}), dataDir() + "/test_0.png");
@@ -109,6 +109,8 @@ TEST_F(LabelBMFontTest, BrokenFontsAreRefusedWithTheFileNamed) {
         {"badnumber.fnt", "common lineHeight=24\n" + page +
                               "char id=65 x=zero y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
         {"missingpage.fnt", "common lineHeight=24\npage id=0 file=\"none.png\"\n"},
+        {"bigid.fnt", "common lineHeight=24\n" + page +
+                          "char id=1e12 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
         {"empty.fnt", ""},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ std::string plist(const Values& values) {
 }
 
 class ParticleSystemTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::FileUtils::getInstance()->addSearchPath(dataDir());
@@ -88,6 +88,20 @@ TEST_F(ParticleSystemTest, AFiniteDurationStopsAndRemovesTheSystemWhenAskedTo) {
     stepSeconds(1.1f);
     EXPECT_EQ(system->particleCount(), 0u);
     EXPECT_EQ(system->parent(), nullptr);
+}
+
+TEST_F(ParticleSystemTest, KeepsEmittingAfterMovingToAnotherParent) {
+    auto* system = load(gravityEmitter());
+    eng::RefPtr<eng::ParticleSystem> keep(system);
+    stepSeconds(0.2f);
+    system->removeFromParentAndCleanup(true);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(system->elapsed(), 0.2f, 0.02f) << "a system out of the scene stands still";
+    auto* other = eng::Node::create();
+    scene->addChild(other);
+    other->addChild(system);
+    stepSeconds(0.3f);
+    EXPECT_NEAR(system->elapsed(), 0.5f, 0.02f);
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameRun) {
