@@ -9,12 +9,16 @@ namespace {
 
 using rvtest::ActionTest;
 
-struct Receiver : eng::Ref {
+struct Listener : eng::Ref {
+    virtual void plain() = 0;
+};
+
+struct Receiver : Listener {
     explicit Receiver(std::vector<std::string>* calls, bool* alive) : calls_(calls), alive_(alive) {
         *alive_ = true;
     }
     ~Receiver() override { *alive_ = false; }
-    void plain() { calls_->push_back("plain"); }
+    void plain() override { calls_->push_back("plain"); }
     void withNode(eng::Node* node) { calls_->push_back("node " + node->name()); }
     void withData(eng::Node* node, void* data) {
         calls_->push_back("data " + node->name() + " " + *static_cast<std::string*>(data));
@@ -46,7 +50,7 @@ TEST_F(ActionTest, MemberCallBacksKeepTheirTargetAliveWhileTheyLive) {
     auto* receiver = new Receiver(&calls, &alive);
     std::string datum = "d";
     node_->runAction(eng::Sequence::create({eng::DelayTime::create(0.05f),
-                                            eng::CallFunc::create(receiver, &Receiver::plain),
+                                            eng::CallFunc::create(receiver, &Listener::plain),
                                             eng::CallFuncN::create(receiver, &Receiver::withNode),
                                             eng::CallFuncND::create(receiver, &Receiver::withData, &datum)}));
     receiver->release(); // the actions alone hold it now
