@@ -61,7 +61,7 @@ void expectEveryCallDoesNothing() {
 }
 
 class JavaBridgeTest : public rvtest::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_NE(rvtest::bridgeJvm(), nullptr);
@@ -135,6 +135,24 @@ TEST_F(JavaBridgeTest, JavaExceptionsAreClearedAndYieldNothing) {
     JavaStandIn::takeCalls();
     facebook_loginJNI();
     EXPECT_EQ(JavaStandIn::takeCalls(), Calls{"facebook_login"});
+}
+
+TEST_F(JavaBridgeTest, CallsLeaveNoLocalReferencesBehind) {
+    // This thread never returns to Java, so every reference a call forgets stays; the checking
+    // VM reports on its standard output once they outnumber its planned capacity.
+    JavaStandIn::setResponses("scores", "friends", "requests", "uid");
+    ::testing::internal::CaptureStdout();
+    for (int round = 0; round < 50; ++round) {
+        for (const VoidCall& c : voidCalls())
+            c.call();
+        facebook_IsSessionValidJNI();
+        for (TextGetter get : kGetters) {
+            std::string text;
+            get(text);
+        }
+    }
+    const std::string vmOutput = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(vmOutput.find("JNI local refs"), std::string::npos) << vmOutput.substr(0, 400);
 }
 
 TEST_F(JavaBridgeTest, MissingMethodIsANoOp) {
