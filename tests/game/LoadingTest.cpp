@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "Loading.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
 class LoadingTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::AudioEngine::setSilent(true);
@@ -49,6 +51,21 @@ TEST_F(LoadingTest, WithoutAMainMenuAnEmptySceneFollows) {
     step();
     EXPECT_TRUE(log().contains("Loading: no main menu yet, showing an empty scene"));
     EXPECT_NE(director().runningScene(), scene);
+}
+
+TEST_F(LoadingTest, ADocumentWithoutItsTwoSpritesStillReachesTheNextScene) {
+    std::ofstream(dataDir() + "loading.plhs") << R"({"format": "plhs", "version": 1, "layers": []})";
+    auto* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({dataDir()});
+    files->addResourceRoot(RV_RESOURCES_DIR);
+    eng::RefPtr<eng::Scene> menu = eng::Scene::create();
+    Loading::setNextSceneFactory([&] { return menu.get(); });
+    run(Loading::scene());
+    step(15);
+    EXPECT_TRUE(
+        log().contains("Assert failed: the document \"loading\" needs the progress bar \"loadingBar\""));
+    EXPECT_TRUE(log().contains("Assert failed: the document \"loading\" needs the sprite \"fadeOut\""));
+    EXPECT_EQ(director().runningScene(), menu.get());
 }
 
 } // namespace
