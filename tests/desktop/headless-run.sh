@@ -29,6 +29,12 @@ for frame in 000015 000030; do
 done
 [ ! -e "$work/shots/frame-000045.png" ] || { echo "FAIL: ran past --frames"; exit 1; }
 
+# A fixed step makes a headless run repeat frame by frame.
+"$host" --headless --frames 30 --screenshot-every 30 --screenshots "$work/again" --data-dir "$work/data2" \
+    >/dev/null 2>&1
+cmp -s "$work/shots/frame-000030.png" "$work/again/frame-000030.png" ||
+    { echo "FAIL: two headless runs drew different frames"; exit 1; }
+
 "$host" --headless --tall --frames 2 --screenshot-every 2 --screenshots "$work/tall" >/dev/null 2>&1
 file "$work/tall/frame-000002.png" | grep -q "640 x 1136" || { echo "FAIL: --tall frame size"; exit 1; }
 echo "headless run: 1 passed, 0 failed"
