@@ -7,7 +7,7 @@
 namespace eng {
 
 class ActionEase : public ActionInterval {
-  public:
+public:
     static ActionEase* create(ActionInterval* inner);
     // Fails on a null inner action.
     bool initWithAction(ActionInterval* inner);
@@ -20,11 +20,11 @@ class ActionEase : public ActionInterval {
     // The same ease around the inner action's reverse; none when the inner action has none.
     ActionEase* reverse() const override;
 
-  protected:
+protected:
     // The inner action's reverse, when it is an interval action.
     ActionInterval* reversedInner() const;
 
-  private:
+private:
     RefPtr<ActionInterval> inner_;
 };
 

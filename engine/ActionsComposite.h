@@ -14,7 +14,7 @@
 namespace eng {
 
 class DelayTime : public ActionInterval {
-  public:
+public:
     static DelayTime* create(float duration);
     void update(float) override {}
     DelayTime* clone() const override { return create(duration_); }
@@ -22,7 +22,7 @@ class DelayTime : public ActionInterval {
 };
 
 class Sequence : public ActionInterval {
-  public:
+public:
     // Each fails on an empty list or a null action.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -35,7 +35,7 @@ class Sequence : public ActionInterval {
     // The reversed actions in reverse order; none when one of them has no reverse.
     Sequence* reverse() const override;
 
-  private:
+private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<float> ends_; // when each action ends, from the sequence's start
     std::size_t started_ = 0; // actions started so far
@@ -47,7 +47,7 @@ class Sequence : public ActionInterval {
 // Runs its actions together; it lasts as long as the longest, and each shorter one is
 // finished when its own time is up.
 class Spawn : public ActionInterval {
-  public:
+public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
@@ -59,7 +59,7 @@ class Spawn : public ActionInterval {
     // Each action reversed and delayed so that all of them end together.
     Spawn* reverse() const override;
 
-  private:
+private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> running_;
     bool stopped() const { return !target_; }
@@ -67,7 +67,7 @@ class Spawn : public ActionInterval {
 
 // Runs an action `times` times, each round starting where the last one left it.
 class Repeat : public ActionInterval {
-  public:
+public:
     // Fails on a null action or zero times.
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool initWithAction(FiniteTimeAction* action, unsigned times);
@@ -80,7 +80,7 @@ class Repeat : public ActionInterval {
     Repeat* clone() const override;
     Repeat* reverse() const override;
 
-  private:
+private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned round_ = 0;
@@ -90,7 +90,7 @@ class Repeat : public ActionInterval {
 // Runs an interval action round after round until stopped; each round gets the time the last
 // one left over, so the rounds do not drift.
 class RepeatForever : public Action {
-  public:
+public:
     // Fails on a null action or one of no duration (it would go round forever in one frame).
     static RepeatForever* create(ActionInterval* action);
     bool initWithAction(ActionInterval* action);
@@ -102,7 +102,7 @@ class RepeatForever : public Action {
     bool isDone() const override { return false; }
     RepeatForever* clone() const override;
 
-  private:
+private:
     RefPtr<ActionInterval> inner_;
     bool stopped() const { return !target_; }
 };

@@ -10,7 +10,7 @@ namespace eng {
 // by someone else while it runs shifts the rest of the way, and alone it ends exactly at the
 // start plus the offset.
 class MoveBy : public ActionInterval {
-  public:
+public:
     static MoveBy* create(float duration, Vec2 offset);
     bool initWithDuration(float duration, Vec2 offset);
     void startWithTarget(Node* target) override;
@@ -18,7 +18,7 @@ class MoveBy : public ActionInterval {
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
 
-  protected:
+protected:
     Vec2 offset_;
     Vec2 from_, to_;
     Vec2 previous_;
@@ -26,19 +26,19 @@ class MoveBy : public ActionInterval {
 
 // Moves to a point (exactly, when nothing else moves the node).
 class MoveTo : public MoveBy {
-  public:
+public:
     static MoveTo* create(float duration, Vec2 position);
     bool initWithDuration(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
     MoveTo* clone() const override;
     MoveTo* reverse() const override { return nullptr; }
 
-  private:
+private:
     Vec2 end_;
 };
 
 class ScaleTo : public ActionInterval {
-  public:
+public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool initWithDuration(float duration, float scaleX, float scaleY);
@@ -46,7 +46,7 @@ class ScaleTo : public ActionInterval {
     void update(float progress) override;
     ScaleTo* clone() const override;
 
-  protected:
+protected:
     float givenX_ = 1, givenY_ = 1; // the scale to reach; ScaleBy's factors
     float startX_ = 1, startY_ = 1;
     float endX_ = 1, endY_ = 1;
@@ -54,7 +54,7 @@ class ScaleTo : public ActionInterval {
 
 // Multiplies the scale the node has when it starts.
 class ScaleBy : public ScaleTo {
-  public:
+public:
     static ScaleBy* create(float duration, float factor) { return create(duration, factor, factor); }
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
@@ -65,20 +65,20 @@ class ScaleBy : public ScaleTo {
 
 // Degrees, clockwise. Turns the shorter way round and ends exactly at the angle asked for.
 class RotateTo : public ActionInterval {
-  public:
+public:
     static RotateTo* create(float duration, float degrees);
     bool initWithDuration(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     RotateTo* clone() const override;
 
-  private:
+private:
     float end_ = 0;
     float start_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-  public:
+public:
     static RotateBy* create(float duration, float degrees);
     bool initWithDuration(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -86,7 +86,7 @@ class RotateBy : public ActionInterval {
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
 
-  private:
+private:
     float degrees_ = 0;
     float start_ = 0;
 };
@@ -100,7 +100,7 @@ struct BezierConfig {
 
 // The points are offsets from where the node starts; adds up with other moves like MoveBy.
 class BezierBy : public ActionInterval {
-  public:
+public:
     static BezierBy* create(float duration, const BezierConfig& config);
     bool initWithDuration(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
@@ -108,7 +108,7 @@ class BezierBy : public ActionInterval {
     BezierBy* clone() const override;
     BezierBy* reverse() const override;
 
-  protected:
+protected:
     BezierConfig config_;
     Vec2 from_;
     BezierConfig path_; // in the parent's space
@@ -117,7 +117,7 @@ class BezierBy : public ActionInterval {
 
 // The points are positions in the parent.
 class BezierTo : public BezierBy {
-  public:
+public:
     static BezierTo* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     BezierTo* clone() const override;
@@ -126,13 +126,13 @@ class BezierTo : public BezierBy {
 
 // Puts the node at a position at once.
 class Place : public ActionInstant {
-  public:
+public:
     static Place* create(Vec2 position);
     bool initWithPosition(Vec2 position);
     void update(float progress) override;
     Place* clone() const override;
 
-  private:
+private:
     Vec2 position_;
 };
 

@@ -9,21 +9,21 @@ namespace eng {
 
 // Fades from the opacity the node has when it starts.
 class FadeTo : public ActionInterval {
-  public:
+public:
     static FadeTo* create(float duration, uint8_t opacity);
     bool initWithDuration(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     FadeTo* clone() const override;
 
-  protected:
+protected:
     uint8_t from_ = 255;
     uint8_t to_ = 255;
 };
 
 // Always from fully transparent to opaque, whatever the opacity was.
 class FadeIn : public FadeTo {
-  public:
+public:
     static FadeIn* create(float duration);
     void startWithTarget(Node* target) override;
     FadeIn* clone() const override;
@@ -32,7 +32,7 @@ class FadeIn : public FadeTo {
 
 // Always from opaque to fully transparent.
 class FadeOut : public FadeTo {
-  public:
+public:
     static FadeOut* create(float duration);
     void startWithTarget(Node* target) override;
     FadeOut* clone() const override;
@@ -42,7 +42,7 @@ class FadeOut : public FadeTo {
 // Toggles the visibility `times` times over the duration; when stopped, the node shows as it
 // did before the blink began.
 class Blink : public ActionInterval {
-  public:
+public:
     static Blink* create(float duration, unsigned times);
     // Fails when times is zero.
     bool initWithDuration(float duration, unsigned times);
@@ -52,13 +52,13 @@ class Blink : public ActionInterval {
     Blink* clone() const override;
     Blink* reverse() const override { return clone(); }
 
-  private:
+private:
     unsigned times_ = 1;
     bool wasVisible_ = true;
 };
 
 class Show : public ActionInstant {
-  public:
+public:
     static Show* create();
     void update(float progress) override;
     Show* clone() const override { return create(); }
@@ -66,7 +66,7 @@ class Show : public ActionInstant {
 };
 
 class Hide : public ActionInstant {
-  public:
+public:
     static Hide* create();
     void update(float progress) override;
     Hide* clone() const override { return create(); }

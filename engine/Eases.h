@@ -8,7 +8,7 @@ namespace eng {
 
 // An ease whose curve is a pure function of the progress, `Self::curve`.
 template <class Self> class EaseCurve : public ActionEase {
-  public:
+public:
     static Self* create(ActionInterval* inner) {
         return createAutoreleased(new Self, [&](Self* ease) { return ease->initWithAction(inner); });
     }
@@ -17,7 +17,7 @@ template <class Self> class EaseCurve : public ActionEase {
     // None, unless the set holds the mirrored ease.
     ActionEase* reverse() const override { return nullptr; }
 
-  protected:
+protected:
     template <class Mirror> ActionEase* reversedAs() const {
         ActionInterval* reversed = reversedInner();
         return reversed ? Mirror::create(reversed) : nullptr;
@@ -25,58 +25,58 @@ template <class Self> class EaseCurve : public ActionEase {
 };
 
 class EaseSineIn : public EaseCurve<EaseSineIn> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 class EaseSineOut : public EaseCurve<EaseSineOut> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 class EaseSineInOut : public EaseCurve<EaseSineInOut> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 // Pulls back by the usual overshoot (1.70158) before going forward.
 class EaseBackIn : public EaseCurve<EaseBackIn> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 class EaseBackOut : public EaseCurve<EaseBackOut> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 // Reaches 1 at 1/2.75 of the time, then bounces back up to it three times, lower each time.
 class EaseBounceOut : public EaseCurve<EaseBounceOut> {
-  public:
+public:
     static float curve(float t);
 };
 
 // Exact at both ends: 0 at 0 and 1 at 1, so the inner action ends where it should.
 class EaseExponentialIn : public EaseCurve<EaseExponentialIn> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 class EaseExponentialOut : public EaseCurve<EaseExponentialOut> {
-  public:
+public:
     static float curve(float t);
     ActionEase* reverse() const override;
 };
 
 // Overshoots and rings down to 1; the period is a fraction of the duration.
 class EaseElasticOut : public ActionEase {
-  public:
+public:
     static constexpr float kDefaultPeriod = 0.3f;
     static EaseElasticOut* create(ActionInterval* inner, float period = kDefaultPeriod);
     // Fails on a null inner action or a period that is not above zero.
@@ -88,7 +88,7 @@ class EaseElasticOut : public ActionEase {
     EaseElasticOut* clone() const override;
     ActionEase* reverse() const override { return nullptr; }
 
-  private:
+private:
     float period_ = kDefaultPeriod;
 };
 

@@ -79,7 +79,7 @@ const Kind kKinds[] = {
 };
 
 class ActionKindTest : public ActionTest, public ::testing::WithParamInterface<Kind> {
-  protected:
+protected:
     eng::Node* freshNode() {
         auto* node = eng::Node::create();
         node->setPosition(3, 4);

@@ -8,7 +8,7 @@
 namespace rvtest {
 
 class ActionTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene_ = eng::Scene::create();

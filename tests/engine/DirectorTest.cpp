@@ -13,7 +13,7 @@ using Calls = std::vector<std::string>;
 
 // Records its lifecycle as "<name> <event> @<frame>" and whether it still exists.
 class RecordingScene : public eng::Scene {
-  public:
+public:
     static RecordingScene* make(Calls* calls, std::string name, bool* alive = nullptr) {
         auto* scene =
             eng::createAutoreleased(new RecordingScene, [](RecordingScene* s) { return s->init(); });
@@ -43,7 +43,7 @@ class RecordingScene : public eng::Scene {
         Scene::onExit();
     }
 
-  private:
+private:
     void record(const char* event) {
         calls_->push_back(name() + " " + event + " @" +
                           std::to_string(eng::Director::getInstance()->frameCount()));
@@ -59,7 +59,7 @@ struct Mortal : eng::Ref {
 };
 
 class MortalNode : public eng::Node {
-  public:
+public:
     static MortalNode* make(bool* alive) {
         auto* node = eng::createAutoreleased(new MortalNode, [](MortalNode* n) { return n->init(); });
         node->alive_ = alive;
@@ -68,12 +68,12 @@ class MortalNode : public eng::Node {
     }
     ~MortalNode() override { *alive_ = false; }
 
-  private:
+private:
     bool* alive_ = nullptr;
 };
 
 class DirectorTest : public rvtest::SceneTest {
-  protected:
+protected:
     Calls calls; // outlives the scenes, which still record when the director goes at the end
 };
 

@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 // Records when it is drawn, enters and leaves.
 class Probe : public eng::Node {
-  public:
+public:
     static Probe* make(Calls* calls, std::string name, int zOrder = 0) {
         auto* probe = eng::createAutoreleased(new Probe, [](Probe* p) { return p->init(); });
         probe->calls_ = calls;
@@ -32,12 +32,12 @@ class Probe : public eng::Node {
         Node::onExit();
     }
 
-  private:
+private:
     Calls* calls_ = nullptr;
 };
 
 class NodeTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene_ = eng::Scene::create();
@@ -83,7 +83,7 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtree) {
 
 // On leaving, takes a sibling with it.
 class SiblingRemover : public eng::Node {
-  public:
+public:
     static SiblingRemover* make(eng::Node* sibling) {
         auto* node = eng::createAutoreleased(new SiblingRemover, [](SiblingRemover* n) { return n->init(); });
         node->sibling_ = sibling;
@@ -95,7 +95,7 @@ class SiblingRemover : public eng::Node {
         Node::onExit();
     }
 
-  private:
+private:
     eng::Node* sibling_ = nullptr;
 };
 

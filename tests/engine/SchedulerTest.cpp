@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 // A node whose scheduled members write "<name> <what>" into a shared list.
 class Ticker : public eng::Node {
-  public:
+public:
     static Ticker* make(Calls* calls, std::string name) {
         auto* ticker = eng::createAutoreleased(new Ticker, [](Ticker* t) { return t->init(); });
         ticker->calls_ = calls;
@@ -29,12 +29,12 @@ class Ticker : public eng::Node {
     void once(float) { calls_->push_back(name() + " once"); }
     std::function<void()> onUpdate;
 
-  private:
+private:
     Calls* calls_ = nullptr;
 };
 
 class SchedulerTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene_ = eng::Scene::create();

@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 // Claims the touches that begin inside its bounding box in world space.
 class Box : public eng::Node, public eng::TouchDelegate {
-  public:
+public:
     static Box* make(Calls* calls, std::string name, eng::Rect frame) {
         auto* box = eng::createAutoreleased(new Box, [](Box* b) { return b->init(); });
         box->calls_ = calls;
@@ -38,7 +38,7 @@ class Box : public eng::Node, public eng::TouchDelegate {
     void onTouchCancelled(eng::Touch* touch) override { record("cancelled", touch); }
     std::function<void()> onBegan;
 
-  private:
+private:
     void record(const char* phase, eng::Touch* touch) {
         calls_->push_back(name() + " " + phase + " " + std::to_string(touch->id()));
     }
@@ -46,7 +46,7 @@ class Box : public eng::Node, public eng::TouchDelegate {
 };
 
 class TouchDispatcherTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene_ = eng::Scene::create();
@@ -158,7 +158,7 @@ TEST_F(TouchDispatcherTest, MovesAndEndsWithoutABeginAreIgnored) {
 
 // A layer that records the touches it gets anywhere on the screen.
 class TouchLayer : public eng::Layer {
-  public:
+public:
     static TouchLayer* make(int* touches) {
         auto* layer = eng::createAutoreleased(new TouchLayer, [](TouchLayer* l) { return l->init(); });
         layer->touches_ = touches;
@@ -169,7 +169,7 @@ class TouchLayer : public eng::Layer {
         return true;
     }
 
-  private:
+private:
     int* touches_ = nullptr;
 };
 
