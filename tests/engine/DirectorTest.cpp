@@ -5,6 +5,7 @@
 
 #include "common/SceneTest.h"
 #include "engine/Actions.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -167,6 +168,44 @@ TEST_F(DirectorTest, StoppedAnimationRunsNothingButStillDrainsThePool) {
     director().startAnimation();
     step(6);
     EXPECT_EQ(node->position().x, 6);
+}
+
+// Records the back key, tilt readings and its own per-frame update.
+class InputLayer : public eng::Layer {
+public:
+    static InputLayer* make(Calls* calls) {
+        auto* layer = eng::createAutoreleased(new InputLayer, [](InputLayer* l) { return l->init(); });
+        layer->calls_ = calls;
+        return layer;
+    }
+    void keyBackClicked() override { calls_->push_back("back"); }
+    void didAccelerate(const eng::Acceleration& reading) override {
+        calls_->push_back("tilt " + std::to_string(int(reading.x * 10)));
+    }
+    void update(float) override { calls_->push_back("update"); }
+
+private:
+    Calls* calls_ = nullptr;
+};
+
+TEST_F(DirectorTest, QueuedInputArrivesAtTheNextFrameBeforeItsSchedules) {
+    run(eng::Scene::create());
+    eng::RefPtr<InputLayer> layer = InputLayer::make(&calls);
+    layer->setKeypadEnabled(true);
+    layer->setAccelerometerEnabled(true);
+    director().runningScene()->addChild(layer);
+    layer->scheduleUpdate();
+    director().deviceInput().queueBackKey();
+    director().deviceInput().queueAcceleration({0.5, 0, 0, 0});
+    EXPECT_TRUE(calls.empty());
+    step();
+    EXPECT_EQ(calls, (Calls{"back", "tilt 5", "update"}));
+    calls.clear();
+    layer->removeFromParent(); // off the scene: no input for it any more
+    director().deviceInput().queueBackKey();
+    director().deviceInput().queueAcceleration({0.2, 0, 0, 0});
+    step();
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace
