@@ -26,7 +26,8 @@ class CustomClassRegistry {
 
     // Registering a tag again replaces its factories.
     void registerClass(int tag, Factory plain, BatchFactory batch);
-    // For a class T derived from LevelSprite with a default constructor.
+    // For a class T derived from LevelSprite whose default constructor LevelSprite can reach
+    // (public, or LevelSprite a friend).
     template <class T> void registerClass(int tag);
     const Entry* find(int tag) const;
 
