@@ -1,0 +1,207 @@
+// The play scene: one layer on the document "gp" that owns the board, its tiles and grids, and
+// the state machine that runs a level. The class is spread over files by concern:
+//   GameBoard.cpp        creation, document, frame tick, cell positions
+//   GameBoardStates.cpp  the state table and the level's start
+//   GameBoardSetup.cpp   slot flags and line extents from the level's layout
+//   GameBoardMatch.cpp   the query grid, group search and scoring
+//   GameBoardDrop.cpp    adding and removing tiles, falling and filling
+//   GameBoardBombs.cpp   bombs, line bombs and biscuits
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Blocks.h"
+#include "BoardTypes.h"
+#include "FQFramework.x9/FQLayer.h"
+#include "FQFramework.x9/FSM.h"
+#include "engine/ClippingRectNode.h"
+#include "engine/Scene.h"
+#include "leveldoc/TouchInfo.h"
+
+class GameParams;
+class Player;
+class TileClass;
+
+class GameBoard : public FQLayer {
+  public:
+    // The custom-class tag of tiles in documents.
+    static constexpr int kTileTag = 14;
+    static constexpr int kTileZ = 40;
+    static constexpr int kStoneZ = 30;
+    static constexpr int kClipNodeZ = 10;
+    // Paced handlers run at most this often.
+    static constexpr float kRemovalInterval = 0.07f;
+    static constexpr float kDropInterval = 0.05f;
+
+    // A new, zeroed layer held once by the caller; `initWithGameMode` builds it.
+    static GameBoard* alloc();
+    bool initWithGameMode(GAME_MODE mode);
+    // A scene holding a new play layer in `mode`.
+    static eng::Scene* sceneWithGameMode(GAME_MODE mode);
+
+    void lhStep2RegisterCustomSpriteClass() override;
+
+    // State machine.
+    void setupFSM();
+    void fsmUpdate(float dt);
+    void levelReqClicked(const std::string& name);
+
+    // Cell centres in the tile layer's space; row 0 is at the top.
+    eng::Vec2 positionOfTileAtXY(int x, int y) const;
+    eng::Vec2 positionOfTileAtPos(eng::Vec2 cell) const {
+        return positionOfTileAtXY(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    }
+
+    // Layout.
+    void setupLayoutForLevel(int level);
+    bool isInside(int x, int y) const { return x >= 0 && x < cols && y >= 0 && y < rows; }
+    bool isSlot(int x, int y) const { return isInside(x, y) && slots[cellIndex(x, y)]; }
+    // First and last slot of a line, and the span between them; -1 for a line without slot.
+    int topSlotOnCol(int x) const;
+    int bottomSlotOnCol(int x) const;
+    int slotsOnCol(int x) const;
+    int leftSlotOnRow(int y) const;
+    int rightSlotOnRow(int y) const;
+    int slotsOnRow(int y) const;
+
+    // Matching and scoring.
+    bool prepareForQuery(int col, int dy, int row, int dx);
+    void queryResetToNormal();
+    int findMatchesForGroup(int group, int x, int y);
+    void unmarkMatchesForGroup(int group, int x, int y);
+    int checkForMatches();
+    void showMatches(int col, int dy, int row, int dx);
+    bool assignQueryToBlock();
+    void scoreUpdated(long points, int specials);
+    void setCompliment(COMPLIMENT_WORD word);
+    void fsmMatchAndScoreOnEnter(float);
+    void fsmMatchAndScoreOnExecute(float);
+
+    // Dropping and filling.
+    TileClass* addTileAt(int x, int y, TILE_TYPE type, int colour, TILE_CREATE_EFFECT effect, float delay);
+    void removeTileAt(int x, int y, TILE_DELETE_EFFECT effect, float delay);
+    void generateRandomBoard();
+    void resetBoard();
+    bool isColStable(int x) const;
+    bool isBoardStable() const;
+    bool isBoardMoving() const;
+    int getRowNumOfType(TILE_TYPE type, int x) const;
+    int getColNumOfType(TILE_TYPE type, int y) const;
+    void doneMovingTileWithEffect(eng::Node* node);
+    void doneMovingTileWithEffectWithSfx(eng::Node* node);
+    void fsmFillTilesOnEnter(float);
+    void fsmFillTilesOnExecute(float);
+    void fsmFillTilesOnExit(float);
+    void fsmDropTilesOnExecute(float);
+
+    // Bombs, line bombs and biscuits.
+    void convertToBomb(eng::Vec2 cell);
+    void convertToLineBomb(eng::Vec2 cell);
+    void blastABombAtXY(int x, int y, int colour, float delay);
+    void blastALineBombAtXY(int x, int y, int colour, bool vertical, float delay);
+    void playBombExplose(eng::Vec2 position, float delay);
+    void playLineBombExplose(eng::Vec2, float, bool) {}
+    void addStoneType(int level, int x, int y);
+    void removeStoneAtXY(int x, int y, float delay);
+    void cleanUpStones();
+
+    // Filled by the presentation, objectives, move-search, drag and saved-game work; until then
+    // they do nothing, or only log.
+    void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
+    void showCompliment();
+    void showTarget();
+    void updateLibraBalance(int colour);
+    void checkAndGenerateValidBoard();
+    void saveGameState();
+    void loadFromGameBoardString(const std::string& text);
+    void cleanUpDummyBlocks();
+    void tileTouchBegin(lh::TouchInfo* info);
+    void tileTouchMoved(lh::TouchInfo* info);
+    void tileTouchEnded(lh::TouchInfo* info);
+
+    // The other states of the table (GameBoardStates.cpp).
+    void fsmInitOnEnter(float);
+    void fsmGameInProgressOnEnter(float);
+    void fsmGameInProgressOnExit(float);
+    void fsmShowReadyOnEnter(float);
+    void fsmWaitForTouchOnEnter(float);
+    void fsmWaitForTouchOnExecute(float);
+    void fsmBonusChooseFavoriteCandyOnEnter(float);
+    void fsmBonusChooseFavoriteCandyOnExecute(float);
+    void fsmBonusExplodeFavoriteCandyOnEnter(float);
+    void fsmBonusExplodeBombTileOnEnter(float);
+    void fsmNoMoveOnEnter(float);
+    void fsmBoardRegenerateOnEnter(float);
+    void fsmBoardRegenerateOnExecute(float);
+    void fsmBoardRegenerateOnExit(float);
+    void fsmGameEndOnEnter(float);
+    void fsmGameEndOnExit(float);
+    void fsmLevelUpOnExecute(float);
+    void fsmLevelUpPopCandiesOnEnter(float);
+    void fsmLevelUpStatisticOnEnter(float);
+    void fsmLevelUpStatisticOnExecute(float);
+    void fsmNoMoveWithoutCoinsOnExecute(float);
+    void fsmMissionFailOnExecute(float);
+    void fsmShowMissionFailDialogOnEnter(float);
+
+    ~GameBoard() override;
+
+    eng::RefPtr<FSM> fsm;
+    Player* player = nullptr;
+    GameParams* params = nullptr;
+    GAME_MODE gameMode = GAME_MODE_CLASSIC;
+    bool gameActive = false;
+    bool settingsOpen = false;
+    bool touchActive = false;
+
+    int cols = 0;
+    int rows = 0;
+    eng::RefPtr<Blocks> boardGrid;
+    eng::RefPtr<Blocks> queryGrid;
+    std::array<uint8_t, kBoardCells> slots{};
+    std::array<uint8_t, kBoardCells> startLocked{};
+    eng::ClippingRectNode* clipNode = nullptr;
+    eng::Node* tileLayer = nullptr;
+
+    // The second line that moves with a dragged one, and the wrap-around copies of both.
+    eng::Vec2 partnerLine{-1, -1};
+    std::array<TileClass*, kBoardMaxRows> clones{};
+    std::array<TileClass*, kBoardMaxRows> partnerClones{};
+
+    int chain = 0;
+    COMPLIMENT_WORD compliment = COMPLIMENT_WORD_NONE;
+    bool bonusActive = false;
+    int specialTilesOnBoard = 0;
+    int lockTilesOnBoard = 0;
+    bool largeTileOnBoard = false;
+    std::array<lh::LevelSprite*, kBoardCells> stones{};
+    int stoneCount = 0;
+
+    // State time of the last run of the paced removal, drop and hint handlers.
+    float pacedStateTime = 0;
+
+  private:
+    friend class FQLayer;
+    GameBoard() = default;
+
+    TileClass* tileAt(int x, int y) const;
+    // Whether the paced handler may run now, `interval` after its last run in this state.
+    bool pacedRunDue(float interval);
+    // Keeps the large candy's halves level by pushing tiles out below the board.
+    enum class LargeAlignment { Aligned, TopCellFreed, Levelled };
+    LargeAlignment alignLargeCandy();
+    void pushTileOut(int x, int y, int toRow, float seconds);
+    // Lets the column fall; fills it unless something fell this tick. True when tiles were added.
+    bool dropColumn(int x, bool& falling);
+    TILE_TYPE kindOfNewTile(int x, int y, int& colour) const;
+    void pullGroupIntoBomb(int x, int y, TILE_TYPE bombType);
+    // A tile a blast may take: in a slot, not in a scored group and not already moving.
+    TileClass* freeTileForBlast(int x, int y) const;
+    void removeLargeCandyInBlast(TILE_DELETE_EFFECT effect, float delay, float popUpDelay, long& total);
+    // One cell caught by a bomb's square or a line bomb's sweep, scored into the blast's total.
+    void blastTile(int x, int y, bool bombBlast, float delay, long& total, int& specials);
+    long startBlast(int x, int y, int colour, float delay);
+    void scatterCrumbs(int level, eng::Vec2 at, float delay);
+};

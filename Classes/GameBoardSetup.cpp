@@ -1,0 +1,88 @@
+// The board area of a level: the clipped tile layer, the slot flags and biscuits from the
+// layout, and the extents of its lines.
+#include "FQFramework.x9/FQUtil.h"
+#include "FQFramework.x9/FQUtilShortForms.h"
+#include "GameBoard.h"
+#include "GameParams.h"
+#include "TileClass.h"
+#include "leveldoc/LevelLoader.h"
+
+void GameBoard::setupLayoutForLevel(int) {
+    if (!clipNode) {
+        clipNode = eng::ClippingRectNode::create(eng::Rect());
+        addChild(clipNode, kClipNodeZ);
+    }
+    if (!tileLayer) {
+        tileLayer = lh::LevelLoader::createBatchForSheet(TileClass::kSheet, TileClass::kSheetDocument);
+        if (!tileLayer) tileLayer = eng::Node::create();
+        clipNode->addChild(tileLayer);
+    }
+    rows = params->boardHeight;
+    cols = params->boardWidth;
+
+    const bool puzzle = gameMode == GAME_MODE_PUZZLE;
+    const int kind = params->levelKind;
+    if (puzzle) stoneCount = 0;
+    for (int x = 0; x < kBoardMaxCols; ++x) {
+        for (int y = 0; y < kBoardMaxRows; ++y) {
+            int code = isInside(x, y) && params->layout ? params->layout->getBlockTypeAtXY(x, y) : 0;
+            bool locked = false;
+            if (puzzle && code > LAYOUT_TYPE_STONE3) {
+                locked = kind == LEVEL_KIND_LOCK || kind == LEVEL_KIND_LOCK_STONE;
+                code -= 4;
+            }
+            slots[cellIndex(x, y)] = code != LAYOUT_TYPE_NONE;
+            startLocked[cellIndex(x, y)] = locked;
+            if (!puzzle || code == LAYOUT_TYPE_NONE) continue;
+            if ((kind == LEVEL_KIND_STONE || kind == LEVEL_KIND_LOCK_STONE) && code > 1)
+                addStoneType(code - 1, x, y);
+            else if (kind == LEVEL_KIND_STONE_FILL)
+                addStoneType(code < 2 ? 1 : 2, x, y);
+        }
+    }
+
+    clipNode->stopAllActions();
+    clipNode->setAnchorPoint({0, 0});
+    clipNode->setPosition(FQccp(params->boardOrigin));
+    clipNode->setContentSize(params->boardSize);
+    clipNode->setClippingRegion({{0, 0}, params->boardSize});
+    tileLayer->stopAllActions();
+    tileLayer->setAnchorPoint({0, 0});
+    tileLayer->setPosition(eng::Vec2());
+    const FQUtil* screen = FQUtil::sharedManager();
+    tileLayer->setScale(screen->contentScaleFactor.x, screen->contentScaleFactor.y);
+}
+
+int GameBoard::topSlotOnCol(int x) const {
+    for (int y = 0; y < rows; ++y)
+        if (isSlot(x, y)) return y;
+    return -1;
+}
+
+int GameBoard::bottomSlotOnCol(int x) const {
+    for (int y = rows - 1; y >= 0; --y)
+        if (isSlot(x, y)) return y;
+    return -1;
+}
+
+int GameBoard::slotsOnCol(int x) const {
+    const int top = topSlotOnCol(x);
+    return top < 0 ? -1 : bottomSlotOnCol(x) - top + 1;
+}
+
+int GameBoard::leftSlotOnRow(int y) const {
+    for (int x = 0; x < cols; ++x)
+        if (isSlot(x, y)) return x;
+    return -1;
+}
+
+int GameBoard::rightSlotOnRow(int y) const {
+    for (int x = cols - 1; x >= 0; --x)
+        if (isSlot(x, y)) return x;
+    return -1;
+}
+
+int GameBoard::slotsOnRow(int y) const {
+    const int left = leftSlotOnRow(y);
+    return left < 0 ? -1 : rightSlotOnRow(y) - left + 1;
+}
