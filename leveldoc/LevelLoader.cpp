@@ -31,7 +31,7 @@ LevelSprite* spriteOf(b2Body* body) {
 } // namespace
 
 class LevelLoader::ContactListener : public b2ContactListener {
-  public:
+public:
     std::function<void(LevelSprite*, LevelSprite*)> handler;
     void BeginContact(b2Contact* contact) override {
         if (!handler) return;
@@ -161,7 +161,7 @@ LevelSprite* LevelLoader::buildSprite(const NodeDescription& node, eng::Node* pa
     if (node.body && world_) createBody(sprite, *node.body);
     sprite->postInit();
     sprite->setOwningLoader(this);
-    if (node.path) startPath(sprite, *node.path);
+    if (node.path) startPath(sprite, node);
     return sprite;
 }
 
@@ -199,11 +199,11 @@ void LevelLoader::createBody(LevelSprite* sprite, const BodyDescription& body) {
     sprite->setBody(made, pointsPerMeter());
 }
 
-void LevelLoader::startPath(LevelSprite* sprite, const PathFollowDescription& follow) {
+void LevelLoader::startPath(LevelSprite* sprite, const NodeDescription& node) {
+    const PathFollowDescription& follow = *node.path;
     auto it = description_.paths.find(follow.path);
     if (it == description_.paths.end()) {
-        eng::log("%s.path.name: no path \"%s\" in the document", sprite->uniqueName().c_str(),
-                 follow.path.c_str());
+        eng::log("%s.path.name: no path \"%s\" in the document", node.where.c_str(), follow.path.c_str());
         return;
     }
     if (!follow.startAtLaunch) return;

@@ -20,7 +20,7 @@
 namespace lh {
 
 class LevelLoader : public eng::Ref {
-  public:
+public:
     // Always a loader; a document that cannot be read is logged and leaves it empty.
     static LevelLoader* create(const std::string& fileName);
     // From a parsed document (tests, benchmarks, fuzzing).
@@ -83,7 +83,7 @@ class LevelLoader : public eng::Ref {
                                                               const std::string& sheet,
                                                               const std::string& document);
 
-  private:
+private:
     LevelLoader() = default;
     class ContactListener;
     // The first world given holds every body of the loader; another one is refused and logged.
@@ -92,7 +92,7 @@ class LevelLoader : public eng::Ref {
     LevelSprite* buildSprite(const NodeDescription& node, eng::Node* parent, LevelBatch* batch);
     NodeDescription stretched(const NodeDescription& node) const;
     void createBody(LevelSprite* sprite, const BodyDescription& body);
-    void startPath(LevelSprite* sprite, const PathFollowDescription& follow);
+    void startPath(LevelSprite* sprite, const NodeDescription& node);
 
     LevelDescription description_;
     bool loaded_ = false;

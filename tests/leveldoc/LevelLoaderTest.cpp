@@ -42,7 +42,7 @@ struct Marker : lh::PropertyRecord {
 
 // Remembers what it saw when the runtime post-initialised it.
 class ProbeSprite : public lh::LevelSprite {
-  public:
+public:
     void postInit() override {
         ++postInits;
         sawRecord = recordOf<Marker>() != nullptr;
@@ -54,7 +54,7 @@ class ProbeSprite : public lh::LevelSprite {
 };
 
 class Observer : public eng::Ref {
-  public:
+public:
     void began(lh::TouchInfo* info) { events.push_back("began " + info->sprite->uniqueName()); }
     void moved(lh::TouchInfo* info) {
         events.push_back("moved " + std::to_string(static_cast<int>(info->delta.x)));
@@ -64,7 +64,7 @@ class Observer : public eng::Ref {
 };
 
 class LevelLoaderTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         lh::RecordRegistry::getInstance()->registerClass<Marker>();
@@ -269,7 +269,7 @@ TEST_F(LevelLoaderTest, SheetSpritesAndTheirDictionaries) {
 namespace {
 
 class SpriteAnimationTest : public rvtest::SceneTest {
-  protected:
+protected:
     // The shipped loading sheet with an animation of three of its pictures added.
     void SetUp() override {
         SceneTest::SetUp();
@@ -378,6 +378,33 @@ TEST_F(LevelLoaderTest, PicturesNoSpriteUsesGoWithThePurge) {
     EXPECT_NE(lh::LevelLoader::createSpriteFromSheet("loading_black.png", "loading", "")->spriteFrame(),
               nullptr)
         << "and come back when asked for";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelLoaderTest, PlacementFaultsNameTheFileAndThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"uniqueName": "x", "sheet": "loading", "picture": "loading_black.png", "path": {"name": "nowhere"}})",
+         "level.plhs: layers[0].children[0].path.name: no path \"nowhere\" in the document"},
+        {R"({"uniqueName": "x", "document": "absent.pshs", "sheet": "s", "picture": "p"})",
+         "level.plhs: layers[0].children[0]: no picture \"p\" in sheet \"s\" of absent.pshs"},
+        {R"({"uniqueName": "x", "sheet": "nosheet", "document": "loading.pshs", "picture": "p"})",
+         "level.plhs: layers[0].children[0]: no picture \"p\" in sheet \"nosheet\" of loading.pshs"},
+        {R"({"type": "batch", "uniqueName": "x", "sheet": "nosheet", "document": "loading.pshs"})",
+         "level.plhs: layers[0].children[0]: no usable sheet \"nosheet\" in loading.pshs"},
+    };
+    for (const auto& [node, logged] : cases) {
+        log().clear();
+        load(std::string(R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "L", "children": [)") +
+             node + R"(, {"uniqueName": "after", "sheet": "loading", "picture": "loading_black.png"}]}]})");
+        loader->addObjectsWithWorld(world.get(), layer);
+        EXPECT_TRUE(log().contains(logged))
+            << node << (log().lines().empty() ? "" : "\n" + log().lines().back());
+        EXPECT_NE(loader->spriteWithUniqueName("after"), nullptr) << "the rest of the document is placed";
+        layer->removeAllChildren();
+    }
 }
 
 } // namespace
