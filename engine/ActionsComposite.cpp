@@ -85,12 +85,10 @@ void Sequence::update(float progress) {
     while (started_ < actions_.size() && (started_ == 0 || reachedTime(time, ends_[started_ - 1]))) {
         if (!finishActive()) return;
         FiniteTimeAction* next = actions_[started_++];
+        activeOpen_ = next->duration() > 0; // before its start, so a stop from there reaches it
         next->startWithTarget(target_);
         if (stopped()) return;
-        if (next->duration() > 0) {
-            activeOpen_ = true;
-            continue;
-        }
+        if (activeOpen_) continue;
         next->update(1);
         if (stopped()) return;
         next->stop();
