@@ -37,7 +37,6 @@ class FQProgressBar : public lh::LevelSprite {
     float shownValue() const { return shownValue_; }
     bool isUpdating() const { return updating_; }
     bool isPaused() const { return paused_; }
-    uint32_t style() const { return style_; }
     const eng::Rect& clipRect() const { return clipRect_; }
 
   private:
