@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace eng {
 
 class BMFontConfiguration : public Ref {
-  public:
+public:
     struct Glyph {
         Rect rect; // in its page, top-left origin
         float xOffset = 0, yOffset = 0, xAdvance = 0;
@@ -26,11 +27,13 @@ class BMFontConfiguration : public Ref {
                                                const std::string& fileName);
 
     const Glyph* glyph(uint32_t codepoint) const;
+    // True the first time a character missing from the font is asked about, so it is logged once.
+    bool isFirstMiss(uint32_t codepoint) const { return misses_.insert(codepoint).second; }
     float kerning(uint32_t first, uint32_t second) const;
     float lineHeight() const { return lineHeight_; }
     Texture2D* page(int index) const;
 
-  private:
+private:
     BMFontConfiguration() = default;
     bool parse(const std::string& text, const std::string& directory, const std::string& fileName);
 
@@ -38,6 +41,7 @@ class BMFontConfiguration : public Ref {
     std::map<uint32_t, Glyph> glyphs_;
     std::map<std::pair<uint32_t, uint32_t>, float> kernings_;
     std::vector<RefPtr<Texture2D>> pages_;
+    mutable std::set<uint32_t> misses_;
 };
 
 } // namespace eng

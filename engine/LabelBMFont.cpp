@@ -97,7 +97,8 @@ void LabelBMFont::layoutLetters() {
         }
         const BMFontConfiguration::Glyph* glyph = font_->glyph(code);
         if (!glyph) {
-            log("LabelBMFont: character U+%04X is not in %s", code, fntFile_.c_str());
+            if (font_->isFirstMiss(code))
+                log("LabelBMFont: character U+%04X is not in %s", code, fntFile_.c_str());
             continue;
         }
         cursor += font_->kerning(previous, code);
@@ -113,11 +114,19 @@ void LabelBMFont::layoutLetters() {
     setContentSize({boxWidth / scale, height / scale});
 
     // Letters are reused by index so effects holding them keep working across updates.
+    std::vector<bool> shown(codes.size(), false);
+    for (const Placed& p : placed)
+        shown[p.index] = true;
     std::vector<Node*> unused;
-    for (Node* child : children())
-        if (std::none_of(placed.begin(), placed.end(),
-                         [&](const Placed& p) { return p.index == child->tag(); }))
+    std::vector<Sprite*> letters(codes.size(), nullptr);
+    for (Node* child : children()) {
+        const int tag = child->tag();
+        if (tag < 0 || tag >= static_cast<int>(shown.size()) || !shown[tag] || letters[tag]) {
             unused.push_back(child);
+        } else {
+            letters[tag] = static_cast<Sprite*>(child);
+        }
+    }
     for (Node* child : unused)
         removeChild(child);
 
@@ -128,7 +137,7 @@ void LabelBMFont::layoutLetters() {
         const Vec2 centre((lineLeft + p.x + g.xOffset + g.rect.size.width / 2) / scale,
                           (top - g.yOffset - g.rect.size.height / 2) / scale);
         SpriteFrame* frame = SpriteFrame::create(font_->page(g.page), g.rect);
-        auto* letter = static_cast<Sprite*>(childByTag(p.index));
+        Sprite* letter = letters[p.index];
         if (letter) {
             letter->setSpriteFrame(frame);
         } else {

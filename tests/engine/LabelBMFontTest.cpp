@@ -91,6 +91,8 @@ TEST_F(LabelBMFontTest, NewTextReusesLettersAndDropsTheRest) {
     EXPECT_EQ(label->childByTag(0), first);
     EXPECT_EQ(label->childrenCount(), 1u);
     EXPECT_TRUE(log().contains("U+003F"));
+    label->setString("B?");
+    EXPECT_EQ(log().count("U+003F"), 1) << "a missing character is reported once";
 }
 
 TEST_F(LabelBMFontTest, BrokenFontsAreRefusedWithTheFileNamed) {
