@@ -54,6 +54,8 @@ void FQLayerLHPhysic::lhStep1LoadLevel(const std::string& name) {
     levelName = name;
     setTouchEnabled(true);
     guiEnabled = true;
+    // Loading again replaces the document; its bodies go before the world they live in.
+    if (loader) loader->removeAllPhysics();
     world = std::make_unique<b2World>(b2Vec2(0, -10));
     world->SetContinuousPhysics(true);
     FQRegisterRecordClasses();

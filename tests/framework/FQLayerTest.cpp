@@ -11,11 +11,11 @@
 namespace {
 
 class CountingLayer : public FQLayer {
-  public:
+public:
     int steps = 0;
     using FQLayerLHPhysic::physicsTick;
 
-  protected:
+protected:
     void afterStep() override { ++steps; }
 };
 
@@ -30,7 +30,7 @@ const char* kDocument = R"({"format": "plhs", "version": 1, "physics": {"gravity
     {"uniqueName": "label", "tag": 4, "sheet": "loading", "picture": "loading_black.png"}]}]})";
 
 class FQLayerTest : public rvtest::SceneTest {
-  protected:
+protected:
     CountingLayer* make(float designHeight = 480) {
         director().setDesignResolutionSize(320, designHeight, eng::ResolutionPolicy::ExactFit);
         lh::LevelLoader::dontStretchArt();
@@ -148,6 +148,16 @@ TEST_F(FQLayerTest, PauseResumeAndLeavingTheStage) {
     EXPECT_EQ(lh::LevelLoader::activeWorld(), nullptr);
     EXPECT_EQ(b->body(), nullptr);
     EXPECT_EQ(b->owningLoader(), nullptr);
+}
+
+TEST_F(FQLayerTest, LoadingAgainReplacesTheDocumentSafely) {
+    make();
+    eng::RefPtr<lh::LevelLoader> first = layer->loader;
+    layer->lhStep1LoadLevel(dataDir() + "screen");
+    layer->lhStep3LoadObjects();
+    EXPECT_EQ(first->spriteWithUniqueName("b")->body(), nullptr);
+    EXPECT_NE(layer->loader->spriteWithUniqueName("b")->body(), nullptr);
+    stepSeconds(0.2f);
 }
 
 TEST_F(FQLayerTest, DesignConversionsOfTheLayer) {
