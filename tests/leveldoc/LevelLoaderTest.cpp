@@ -408,3 +408,24 @@ TEST_F(LevelLoaderTest, PlacementFaultsNameTheFileAndThePlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelLoaderTest, StretchingMapsTheDocumentOntoTheScreenUnlessSwitchedOff) {
+    director().setDesignResolutionSize(320, 568, eng::ResolutionPolicy::ExactFit);
+    const char* text = R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "L", "children": [
+        {"uniqueName": "s", "sheet": "loading", "picture": "loading_black.png", "position": [100, 240]}]}]})";
+    load(text);
+    loader->addObjectsWithWorld(nullptr, layer);
+    lh::LevelSprite* stretched = loader->spriteWithUniqueName("s");
+    EXPECT_EQ(stretched->position(), eng::Vec2(100, 284));
+    EXPECT_FLOAT_EQ(stretched->scaleY(), 568.0f / 480.0f);
+    layer->removeAllChildren();
+    lh::LevelLoader::dontStretchArt();
+    load(text);
+    loader->addObjectsWithWorld(nullptr, layer);
+    EXPECT_EQ(loader->spriteWithUniqueName("s")->position(), eng::Vec2(100, 240));
+    EXPECT_FLOAT_EQ(loader->spriteWithUniqueName("s")->scaleY(), 1);
+}
+
+} // namespace
