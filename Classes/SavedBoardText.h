@@ -19,6 +19,7 @@ public:
     struct Tile {
         TILE_TYPE type = TILE_TYPE_CANDY;
         int colour = 0; // kRandomColour for a candy of random colour
+        bool operator==(const Tile&) const = default;
     };
     // By cellIndex(x, y); none for a cell without tile.
     using Board = std::array<std::optional<Tile>, kBoardCells>;
