@@ -58,7 +58,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
         if (timer.target == target) timer.removed = true;
     for (UpdateEntry& entry : updates_)
         if (entry.target == target) entry.removed = true;
-    pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
+    pausedTargets_.erase(target);
     if (!updating_) compact();
 }
 
@@ -70,15 +70,15 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    if (!isTargetPaused(target)) pausedTargets_.push_back(target);
+    pausedTargets_.insert(target);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
+    pausedTargets_.erase(target);
 }
 
 bool Scheduler::isTargetPaused(Ref* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+    return pausedTargets_.count(target) > 0;
 }
 
 bool Scheduler::due(Timer& timer, float dt, float& passed) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -55,7 +56,7 @@ private:
     };
     std::vector<Timer> timers_;
     std::vector<UpdateEntry> updates_;
-    std::vector<Ref*> pausedTargets_;
+    std::unordered_set<Ref*> pausedTargets_; // every node out of the scene that still lives
     bool updating_ = false;
 
     bool due(Timer& timer, float dt, float& passed);
