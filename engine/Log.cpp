@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -10,6 +11,12 @@ namespace {
 LogSink& sink() {
     static LogSink current;
     return current;
+}
+
+// Lines may come from the picture downloader's worker too; a sink that logs again is allowed.
+std::recursive_mutex& sinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 void emit(LogLevel level, const char* format, va_list args) {
@@ -23,6 +30,7 @@ void emit(LogLevel level, const char* format, va_list args) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(length));
     }
+    std::lock_guard lock(sinkMutex());
     if (sink()) {
         sink()(level, line);
     } else {
@@ -47,6 +55,7 @@ void logError(const char* format, ...) {
 }
 
 LogSink setLogSink(LogSink next) {
+    std::lock_guard lock(sinkMutex());
     LogSink previous = std::move(sink());
     sink() = std::move(next);
     return previous;

@@ -12,6 +12,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Where log lines go; the default writes them to stderr. Tests swap in a recorder.
+// Logging is safe from any thread: lines reach the sink one at a time.
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 LogSink setLogSink(LogSink sink);
 
