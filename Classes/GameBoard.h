@@ -114,12 +114,20 @@ class GameBoard : public FQLayer {
     void showTarget();
     void updateLibraBalance(int colour);
     void checkAndGenerateValidBoard();
-    void saveGameState();
-    void loadFromGameBoardString(const std::string& text);
     void cleanUpDummyBlocks();
     void tileTouchBegin(lh::TouchInfo* info);
     void tileTouchMoved(lh::TouchInfo* info);
     void tileTouchEnded(lh::TouchInfo* info);
+
+    // Saved games (GameBoardSaveState.cpp): the board as text in the player record. The board
+    // observes the background notification while it is on the stage.
+    void onEnter() override;
+    void onExit() override;
+    std::string serializeToString() const;
+    // Stores the board text while a level is in progress, then saves the player record.
+    void saveGameState(eng::Ref* observer = nullptr);
+    // Rebuilds the board from `text`; a text that cannot be read gives a random board.
+    void loadFromGameBoardString(const std::string& text);
 
     // The other states of the table (GameBoardStates.cpp).
     void fsmInitOnEnter(float);

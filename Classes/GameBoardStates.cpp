@@ -124,8 +124,6 @@ void GameBoard::showCompliment() {}
 void GameBoard::showTarget() {}
 void GameBoard::updateLibraBalance(int) {}
 void GameBoard::checkAndGenerateValidBoard() {}
-void GameBoard::saveGameState() {}
-void GameBoard::loadFromGameBoardString(const std::string&) {}
 void GameBoard::cleanUpDummyBlocks() {}
 void GameBoard::tileTouchBegin(lh::TouchInfo*) {}
 void GameBoard::tileTouchMoved(lh::TouchInfo*) {}
