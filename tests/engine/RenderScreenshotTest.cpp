@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "RenderFixtures.h"
 #include "engine/ClippingRectNode.h"
@@ -10,6 +11,13 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+
+namespace eng {
+// Readable test names in ctest.
+void PrintTo(SdlRenderer::Offscreen kind, std::ostream* out) {
+    *out << (kind == SdlRenderer::Offscreen::Software ? "software" : "accelerated");
+}
+} // namespace eng
 
 namespace rvtest {
 namespace {
@@ -26,7 +34,7 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 // Both offscreen backends must draw the same scene alike.
 class RenderScreenshotTest : public OffscreenSceneTest,
                              public ::testing::WithParamInterface<eng::SdlRenderer::Offscreen> {
-  protected:
+protected:
     eng::SdlRenderer::Offscreen offscreenKind() const override { return GetParam(); }
     void SetUp() override {
         OffscreenSceneTest::SetUp();
