@@ -103,7 +103,6 @@ void GameBoard::blastTile(int x, int y, bool bombBlast, float delay, long& total
         return;
     }
     const bool special = tile->isSpecialCandy();
-    const int points = (special ? 100 : 10) * chain;
     const int colour = tile->colour;
     const eng::Vec2 at = FQccp(params->boardOrigin + FQdistChildRevertp(tile->position()));
     if (special) ++specials;
@@ -111,6 +110,8 @@ void GameBoard::blastTile(int x, int y, bool bombBlast, float delay, long& total
         removeTileAt(x, y, TILE_DELETE_EFFECT_SPLASH, delay + FQMath::RandomFloatStartAtendAt(0.2f, 0.6f));
     else
         removeTileAt(x, y, TILE_DELETE_EFFECT_SLICE, delay);
+    // Scored after the removal: a bomb caught here has raised the chain with its own blast.
+    const int points = (special ? 100 : 10) * chain;
     showPopUpScore(at, points, colour, popUpDelay);
     total += points;
 }
