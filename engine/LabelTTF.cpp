@@ -103,7 +103,7 @@ bool LabelTTF::initWithText(const std::string& text, const std::string& fontName
 }
 
 void LabelTTF::setString(const std::string& text) {
-    if (text == text_) return;
+    if (text == text_ && !stale_) return;
     text_ = text;
     render();
 }
@@ -130,7 +130,7 @@ void LabelTTF::setDimensions(Size dimensions) {
 
 void LabelTTF::setFontFillColor(Color3B color, bool update) {
     fill_ = color;
-    if (update) render();
+    update ? render() : (stale_ = true);
 }
 
 void LabelTTF::enableShadow(Vec2 offset, float opacity, float blur, bool update) {
@@ -138,15 +138,16 @@ void LabelTTF::enableShadow(Vec2 offset, float opacity, float blur, bool update)
     shadowOffset_ = offset;
     shadowOpacity_ = std::clamp(opacity, 0.0f, 1.0f);
     shadowBlur_ = std::max(0.0f, blur);
-    if (update) render();
+    update ? render() : (stale_ = true);
 }
 
 void LabelTTF::disableShadow(bool update) {
     shadow_ = false;
-    if (update) render();
+    update ? render() : (stale_ = true);
 }
 
 bool LabelTTF::render() {
+    stale_ = false;
     const float scale = Director::getInstance()->contentScaleFactor();
     TTF_Font* font =
         TtfFontCache::getInstance()->font(fontName_, static_cast<int>(std::lround(fontSize_ * scale)));

@@ -11,7 +11,7 @@
 namespace eng {
 
 class LabelTTF : public Sprite {
-  public:
+public:
     // Dimensions of zero size fit the text. A font that cannot be opened is logged and yields none.
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
                             Size dimensions = {}, TextAlignment alignment = TextAlignment::Left);
@@ -35,7 +35,7 @@ class LabelTTF : public Sprite {
     void disableShadow(bool update = true);
     bool hasShadow() const { return shadow_; }
 
-  private:
+private:
     LabelTTF() = default;
     bool initWithText(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                       TextAlignment alignment);
@@ -47,6 +47,7 @@ class LabelTTF : public Sprite {
     TextAlignment alignment_ = TextAlignment::Left;
     Color3B fill_ = colors::white;
     bool shadow_ = false;
+    bool stale_ = false; // a change asked not to redraw yet
     Vec2 shadowOffset_;
     float shadowOpacity_ = 0, shadowBlur_ = 0;
 };

@@ -76,6 +76,14 @@ TEST_F(LabelTTFTest, FillColourAndShadowAreDrawnIntoThePicture) {
     EXPECT_EQ(label->contentSize(), plain);
 }
 
+TEST_F(LabelTTFTest, AChangeHeldBackIsDrawnWithTheNextText) {
+    auto* label = eng::LabelTTF::create("W", "DejaVuSans", 24);
+    label->setFontFillColor({0, 0, 255}, false);
+    EXPECT_TRUE(near(strongestPixel(*label->texture()), {255, 255, 255, 255}, 2));
+    label->setString("W");
+    EXPECT_TRUE(near(strongestPixel(*label->texture()), {0, 0, 255, 255}, 2));
+}
+
 TEST_F(LabelTTFTest, EmptyTextHasNoPicture) {
     auto* label = eng::LabelTTF::create("", "DejaVuSans", 12);
     ASSERT_TRUE(label);
