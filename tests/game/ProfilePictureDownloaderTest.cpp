@@ -188,7 +188,13 @@ TEST_F(ProfilePictureDownloaderTest, OlderJobFinishingDoesNotCompleteANewerOne) 
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(ProfilePictureDownloader::completed());
     waitForCompletion();
+    // Either worker may take its turn first; completion speaks for the newer job only.
+    EXPECT_TRUE(fs::exists(pictures_ / "1004.jpg"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(pictures_ / "8001.jpg") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(entriesOf(pictures_), (std::vector<std::string>{"1004.jpg", "8001.jpg"}));
+    EXPECT_TRUE(ProfilePictureDownloader::completed());
 }
 
 TEST(ProfilePictureUserId, OnlyShortDecimalIdsPass) {
