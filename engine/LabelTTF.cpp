@@ -130,7 +130,11 @@ void LabelTTF::setDimensions(Size dimensions) {
 
 void LabelTTF::setFontFillColor(Color3B color, bool update) {
     fill_ = color;
-    update ? render() : (stale_ = true);
+    if (update) {
+        render();
+    } else {
+        stale_ = true;
+    }
 }
 
 void LabelTTF::enableShadow(Vec2 offset, float opacity, float blur, bool update) {
@@ -138,12 +142,20 @@ void LabelTTF::enableShadow(Vec2 offset, float opacity, float blur, bool update)
     shadowOffset_ = offset;
     shadowOpacity_ = std::clamp(opacity, 0.0f, 1.0f);
     shadowBlur_ = std::max(0.0f, blur);
-    update ? render() : (stale_ = true);
+    if (update) {
+        render();
+    } else {
+        stale_ = true;
+    }
 }
 
 void LabelTTF::disableShadow(bool update) {
     shadow_ = false;
-    update ? render() : (stale_ = true);
+    if (update) {
+        render();
+    } else {
+        stale_ = true;
+    }
 }
 
 bool LabelTTF::render() {
