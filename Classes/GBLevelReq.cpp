@@ -24,6 +24,7 @@ constexpr const char* kSheet = "gp";
 constexpr const char* kSheetDocument = "gp.pshs";
 constexpr const char* kFont = "glass.fnt";
 constexpr float kFillTime = 0.5f;
+constexpr uint32_t kCandyColourBits = 0x1FE; // colours 1 to 8
 
 constexpr eng::Vec2 kIconPoint{-1, 4};
 constexpr eng::Vec2 kLargeBarPoint{50, -3};
@@ -248,6 +249,7 @@ void GBLevelReq::setupLibra() {
 
 void GBLevelReq::setupTilesOnLibraPlate(eng::Node* plate, uint32_t mask) {
     if (!plate) return;
+    mask &= kCandyColourBits; // a stored set may carry other bits
     const int count = numberOfBits(static_cast<int>(mask));
     int index = 0;
     for (int colour = 1; colour <= GameParams::kCandyColors; ++colour) {

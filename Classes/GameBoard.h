@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "leveldoc/TouchInfo.h"
 
+class GBLevelReq;
 class GameParams;
 class Player;
 class TileClass;
@@ -111,13 +112,22 @@ class GameBoard : public FQLayer {
     // they do nothing, or only log.
     void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
     void showCompliment();
-    void showTarget();
-    void updateLibraBalance(int colour);
     void checkAndGenerateValidBoard();
     void cleanUpDummyBlocks();
     void tileTouchBegin(lh::TouchInfo* info);
     void tileTouchMoved(lh::TouchInfo* info);
     void tileTouchEnded(lh::TouchInfo* info);
+
+    // Objectives (GameBoardObjectives.cpp): the panel above the board, the libra balance and the
+    // stars of a won level.
+    // At the start of a level: the libra values, the panel if there is none, the counts cleared.
+    void setupObjectivesForLevel();
+    void removeLevelReq();
+    // Gives the panel the board's counts and refreshes it; counts the libra's arrivals at a limit.
+    void showTarget();
+    bool checkForLevelUp() const;
+    void updateLibraBalance(int colour);
+    void recordStarAwards();
 
     // Saved games (GameBoardSaveState.cpp): the board as text in the player record. The board
     // observes the background notification while it is on the stage.
@@ -186,6 +196,13 @@ class GameBoard : public FQLayer {
     bool largeTileOnBoard = false;
     std::array<lh::LevelSprite*, kBoardCells> stones{};
     int stoneCount = 0;
+
+    // Objectives.
+    GBLevelReq* levelReq = nullptr; // child of the layer, or none
+    int moveCount = 0;              // moves made in the level
+    float levelElapsedTime = 0;     // seconds played in the level
+    int libraLimitHits = 0;         // arrivals of the libra at -20 or 20 from another value
+    int lastLibraDiff = 0;          // the libra value seen at the last refresh
 
     // State time of the last run of the paced removal, drop and hint handlers.
     float pacedStateTime = 0;

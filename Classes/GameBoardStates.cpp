@@ -52,6 +52,7 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
         *grid = fresh;
         fresh->release();
     }
+    setupObjectivesForLevel();
     specialTilesOnBoard = 0;
     lockTilesOnBoard = 0;
     largeTileOnBoard = false;
@@ -87,6 +88,7 @@ void GameBoard::fsmGameEndOnExit(float) {
     cleanUpStones();
     boardGrid.reset();
     queryGrid.reset();
+    removeLevelReq();
     if (tileLayer) tileLayer->removeAllChildren();
     if (gameMode == GAME_MODE_CLASSIC) player->resetLongestChainCount();
 }
@@ -121,8 +123,6 @@ void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float
              position.y, delay);
 }
 void GameBoard::showCompliment() {}
-void GameBoard::showTarget() {}
-void GameBoard::updateLibraBalance(int) {}
 void GameBoard::checkAndGenerateValidBoard() {}
 void GameBoard::cleanUpDummyBlocks() {}
 void GameBoard::tileTouchBegin(lh::TouchInfo*) {}
