@@ -55,6 +55,7 @@ bool LabelBMFont::initWithFont(const std::string& text, const std::string& fntFi
     alignment_ = alignment;
     setAnchorPoint({0.5f, 0.5f});
     setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     setString(text);
     return true;
 }

@@ -46,6 +46,7 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
     }
     setContentSize(normal->contentSize());
     setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     showImage();
     return true;
 }

@@ -241,12 +241,14 @@ unsigned Node::runningActionCount() const {
     return Director::getInstance()->actionManager().runningActionCount(const_cast<Node*>(this));
 }
 
-void Node::updateDisplayed(uint8_t parentOpacity, Color3B parentColor, bool parentCascadesColor) {
-    displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
-    if (parentCascadesColor) {
-        displayedColor_ = {static_cast<uint8_t>(color_.r * parentColor.r / 255),
-                           static_cast<uint8_t>(color_.g * parentColor.g / 255),
-                           static_cast<uint8_t>(color_.b * parentColor.b / 255)};
+void Node::updateDisplayed(const Node* parent) {
+    const bool opacityFromParent = parent && parent->cascadeOpacity_;
+    const bool colorFromParent = parent && parent->cascadeColor_;
+    displayedOpacity_ = opacityFromParent ? static_cast<uint8_t>(opacity_ * parent->displayedOpacity_ / 255) : opacity_;
+    if (colorFromParent) {
+        const Color3B tint = parent->displayedColor_;
+        displayedColor_ = {static_cast<uint8_t>(color_.r * tint.r / 255), static_cast<uint8_t>(color_.g * tint.g / 255),
+                           static_cast<uint8_t>(color_.b * tint.b / 255)};
     } else {
         displayedColor_ = color_;
     }
@@ -254,11 +256,7 @@ void Node::updateDisplayed(uint8_t parentOpacity, Color3B parentColor, bool pare
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
-    if (parent_) {
-        updateDisplayed(parent_->displayedOpacity_, parent_->displayedColor_, parent_->cascadeColor_);
-    } else {
-        updateDisplayed(255, colors::white, false);
-    }
+    updateDisplayed(parent_);
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     sortChildren();
     // Drawing never changes the tree, so the children are walked in place.

@@ -75,8 +75,9 @@ public:
     Vec2 convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 
-    // Colour and opacity. Opacity always multiplies down the tree; a colour tints the children
-    // too when cascading is on. Nodes without colour of their own answer false to hasColor().
+    // Colour and opacity. Each reaches the children only where cascading is switched on (off by
+    // default: a tile may hide itself while its pictures show). Nodes without colour of their own
+    // answer false to hasColor().
     virtual bool hasColor() const { return false; }
     Color3B color() const { return color_; }
     virtual void setColor(Color3B color) { color_ = color; }
@@ -84,6 +85,8 @@ public:
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     // What was drawn at the last visit: own values combined with the ancestors'.
     uint8_t displayedOpacity() const { return displayedOpacity_; }
     Color3B displayedColor() const { return displayedColor_; }
@@ -134,7 +137,7 @@ public:
 protected:
     Node();
     void sortChildren();
-    void updateDisplayed(uint8_t parentOpacity, Color3B parentColor, bool parentCascadesColor);
+    void updateDisplayed(const Node* parent);
 
 private:
     void scheduleSelector(Scheduler::Selector selector, float interval, unsigned repeat, float delay);
@@ -158,6 +161,7 @@ private:
     Color3B color_ = colors::white;
     uint8_t opacity_ = 255;
     bool cascadeColor_ = false;
+    bool cascadeOpacity_ = false;
     uint8_t displayedOpacity_ = 255;
     Color3B displayedColor_ = colors::white;
     bool running_ = false;

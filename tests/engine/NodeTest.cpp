@@ -170,7 +170,7 @@ TEST_F(NodeTest, ConvertsBetweenNodeAndWorldSpace) {
     EXPECT_NEAR(box.size.height, 20, 1e-4);
 }
 
-TEST_F(NodeTest, OpacityMultipliesDownTheTreeWhenDrawn) {
+TEST_F(NodeTest, OpacityAndColourReachChildrenOnlyWhereTheyCascade) {
     auto* parent = eng::Node::create();
     parent->setOpacity(128);
     scene_->addChild(parent);
@@ -180,10 +180,13 @@ TEST_F(NodeTest, OpacityMultipliesDownTheTreeWhenDrawn) {
     parent->addChild(child);
     parent->setColor({128, 255, 0});
     step();
-    EXPECT_EQ(child->displayedOpacity(), 64);
+    // A hidden parent (a tile at opacity 0) leaves its pictures as they are.
+    EXPECT_EQ(child->displayedOpacity(), 128);
     EXPECT_EQ(child->displayedColor(), (eng::Color3B{200, 100, 50}));
+    parent->setCascadeOpacityEnabled(true);
     parent->setCascadeColorEnabled(true);
     step();
+    EXPECT_EQ(child->displayedOpacity(), 64);
     EXPECT_EQ(child->displayedColor(), (eng::Color3B{100, 100, 0}));
 }
 
