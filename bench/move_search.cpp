@@ -1,0 +1,78 @@
+// The full move search (rows, then columns) on 9 x 10 boards that hold no match and offer no move
+// at all, the case where every shift must be tried. Budget: 0.2 % of a 60 Hz frame per board.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "MoveSearch.h"
+
+namespace {
+
+constexpr int kCols = 9;
+constexpr int kRows = 10;
+constexpr int kColours = 8;
+
+// No two touching tiles share a colour, so the board holds no match; tiles of the moves found are
+// recoloured the same way until no move is left.
+MoveSearch::Board boardWithoutMove(std::mt19937& random) {
+    MoveSearch::Board board;
+    board.cols = kCols;
+    board.rows = kRows;
+    board.slots.fill(1);
+    auto recolour = [&](int x, int y) {
+        auto colourAt = [&](int nx, int ny) {
+            return nx < 0 || ny < 0 || nx >= kCols || ny >= kRows ? -1 : board.colours[cellIndex(nx, ny)];
+        };
+        int colour = 0;
+        do {
+            colour = std::uniform_int_distribution<int>(1, kColours)(random);
+        } while (colour == colourAt(x - 1, y) || colour == colourAt(x + 1, y) ||
+                 colour == colourAt(x, y - 1) || colour == colourAt(x, y + 1));
+        board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+        board.colours[cellIndex(x, y)] = static_cast<int8_t>(colour);
+    };
+    for (int x = 0; x < kCols; ++x)
+        for (int y = 0; y < kRows; ++y)
+            recolour(x, y);
+    for (;;) {
+        MoveSearch search(board);
+        MoveSearch::Result move = search.search(true, 0);
+        if (!move.found) move = search.search(false, 0);
+        if (!move.found) return board;
+        const eng::Vec2 cell =
+            move.hintCells[std::uniform_int_distribution<size_t>(0, move.hintCells.size() - 1)(random)];
+        recolour(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    }
+}
+
+const std::vector<MoveSearch::Board>& boards() {
+    static const std::vector<MoveSearch::Board> set = [] {
+        std::mt19937 random(1223);
+        std::vector<MoveSearch::Board> made;
+        for (int i = 0; i < 1000; ++i)
+            made.push_back(boardWithoutMove(random));
+        return made;
+    }();
+    return set;
+}
+
+void BM_FullSearchOnBoardsWithoutMove(benchmark::State& state) {
+    const std::vector<MoveSearch::Board>& set = boards();
+    size_t next = 0;
+    int found = 0;
+    for (auto _ : state) {
+        MoveSearch search(set[next]);
+        found += search.search(true, static_cast<int>(next % kRows)).found;
+        found += search.search(false, static_cast<int>(next % kCols)).found;
+        next = (next + 1) % set.size();
+    }
+    if (found) state.SkipWithError("a board of the set offers a move");
+    // The time of one board as a share of a 60 Hz frame, in percent (the budget is 0.2); printed
+    // as if it were seconds.
+    state.counters["percent_of_frame"] = benchmark::Counter(
+        1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FullSearchOnBoardsWithoutMove);
+
+} // namespace
