@@ -29,14 +29,6 @@ eng::Sprite* candy(int colour) {
 }
 } // namespace
 
-void DemoScene::start(bool tall) {
-    auto* director = eng::Director::getInstance();
-    director->setContentScaleFactor(2);
-    director->setDesignResolutionSize(320, tall ? 568 : 480, eng::ResolutionPolicy::ExactFit);
-    director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(scene());
-}
-
 eng::Scene* DemoScene::scene() {
     auto* scene = eng::Scene::create();
     auto* layer = eng::createAutoreleased(new DemoScene, [](DemoScene* d) { return d->init(); });

@@ -18,8 +18,6 @@ class Sprite;
 
 class DemoScene : public eng::Layer {
   public:
-    // Sets the design resolution (320 x 480, or 568 high for a tall frame) and runs the demo.
-    static void start(bool tall);
     static eng::Scene* scene();
 
     bool init() override;

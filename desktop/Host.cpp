@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "android/AppEntry.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -78,6 +79,11 @@ void Host::pollEvents() {
         switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            // A minimised window is the phone's background; showing it again the foreground.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) rvEnterBackground();
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) rvEnterForeground();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)

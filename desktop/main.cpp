@@ -1,5 +1,5 @@
 // The desktop host: reads the command line, finds the game's files, opens a window (or runs
-// headless) and starts the first scene.
+// headless) and launches the game the way the phone's renderer start does.
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,6 +7,8 @@
 
 #include "DemoScene.h"
 #include "Host.h"
+#include "Loading.h"
+#include "android/AppEntry.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Singletons.h"
@@ -45,9 +47,12 @@ int main(int argc, char** argv) {
     }
     if (host.isHeadless()) eng::AudioEngine::setSilent(true);
 
-    DemoScene::start(options->tall);
+    // Until the title screen exists, the loading scene hands over to the engine demo.
+    Loading::setNextSceneFactory([] { return DemoScene::scene(); });
+    rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 
     const int status = host.run();
+    rvShutdownGame();
     eng::resetSingletons();
     SDL_Quit();
     return status;

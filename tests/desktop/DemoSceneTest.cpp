@@ -15,7 +15,7 @@ TEST_F(DemoSceneTest, RunsFromTheShippedFilesAndEndsOnTheBackKey) {
     ASSERT_TRUE(renderer);
     eng::SdlRenderer* frame = renderer.get();
     director().setRenderer(std::move(renderer));
-    DemoScene::start(false);
+    director().runWithScene(DemoScene::scene());
     step(90);
     tap({160, 100});
     step(30);

@@ -28,9 +28,12 @@ export DISPLAY=":$(cat "$work/display")"
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
-sleep 1
-xdotool mousemove --window "$window" 80 360 click 1
-sleep 1
+# The loading scene comes first; click until the demo behind it answers.
+for _ in $(seq 30); do
+    xdotool mousemove --window "$window" 80 360 click 1
+    sleep 0.5
+    grep -q "DemoScene: tap at (80, 120)" "$work/host.log" && break
+done
 import -window root "$work/screen.png"
 import -window "$window" "$work/window.png"
 cp "$work/screen.png" window-smoke.png
