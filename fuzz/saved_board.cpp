@@ -1,13 +1,17 @@
 // Any bytes as a saved board: a board size, the slots of a layout and the board text. Reading must
 // never put a tile on a hole or outside the board, keep types and colours in range, leave at
-// most one whole large candy, and read its own writing back the same.
+// most one whole large candy, and read its own writing back the same. The text is also loaded
+// into a play scene with holes, which must end with tiles on its slots only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "SavedBoardText.h"
+#include "TileClass.h"
+#include "common/BoardScenario.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 
 namespace {
 
@@ -21,10 +25,31 @@ bool isLarge(TILE_TYPE type) {
     return type >= TILE_TYPE_LARGE_TOP_LEFT;
 }
 
+rvtest::BoardScenario* scenario = nullptr;
+
+void loadIntoBoard(const std::string& text) {
+    GameBoard& board = scenario->board();
+    board.resetBoard();
+    board.lockTilesOnBoard = board.specialTilesOnBoard = 0;
+    board.largeTileOnBoard = false;
+    board.loadFromGameBoardString(text);
+    int largeCells = 0;
+    for (int x = 0; x < kBoardMaxCols; ++x)
+        for (int y = 0; y < kBoardMaxRows; ++y)
+            if (const TileClass* tile = scenario->tile(x, y)) {
+                require(board.isSlot(x, y));
+                largeCells += tile->isLargeCell();
+            }
+    require(largeCells == 0 || largeCells == 4);
+    eng::AutoreleasePool::shared().drain();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
+    rvtest::BoardScenario::prepareHeadlessRun();
+    scenario = new rvtest::BoardScenario({"111111111", "110111011", "111111111", "101111101", "111111111",
+                                          "111101111", "111111111", "011111110", "111111111", "111111111"});
     return 0;
 }
 
@@ -38,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         slots[i] = (data[2 + i / 8] >> (i % 8)) & 1;
     const std::string text(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
 
+    loadIntoBoard(text);
     const std::optional<SavedBoardText::Board> board = SavedBoardText::read(text, cols, rows, slots);
     const bool readable = cols >= 1 && cols <= kBoardMaxCols && rows >= 1 && rows <= kBoardMaxRows &&
                           text.size() < SavedBoardText::kMaxLength;
