@@ -116,13 +116,13 @@ bool isValidHost(const std::string& host) {
            std::all_of(port.begin(), port.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
+// Empty when no usable host is configured.
 std::string pictureHost() {
-    std::string host = eng::SettingsStore::getInstance()->getStringForKey(
-        ProfilePictureDownloader::kHostKey, ProfilePictureDownloader::kDefaultHost);
+    const std::string host = eng::SettingsStore::getInstance()->getStringForKey(ProfilePictureDownloader::kHostKey);
     if (isValidHost(host)) return host;
-    eng::log("ProfilePictureDownloader: the picture host setting is not a host name; using %s",
-             ProfilePictureDownloader::kDefaultHost);
-    return ProfilePictureDownloader::kDefaultHost;
+    eng::log("ProfilePictureDownloader: no usable picture host in the setting %s; no pictures are fetched",
+             ProfilePictureDownloader::kHostKey);
+    return {};
 }
 
 } // namespace
@@ -152,7 +152,7 @@ ProfilePictureDownloader* ProfilePictureDownloader::loadFacebookPicture(const ch
     job.directory = directory;
     job.host = pictureHost();
     job.caBundle = eng::SettingsStore::getInstance()->getStringForKey(kCABundleKey);
-    const int count = std::clamp(n, 0, kMaxUsers);
+    const int count = job.host.empty() ? 0 : std::clamp(n, 0, kMaxUsers);
     for (int i = 0; i < count && uids; ++i) {
         if (isValidUserId(uids[i]))
             job.uids.push_back(uids[i]);

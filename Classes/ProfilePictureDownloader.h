@@ -12,10 +12,10 @@ class ProfilePictureDownloader : public eng::Ref {
     static constexpr int kMaxUsers = 100;
     // A picture larger than this is cut off and discarded.
     static constexpr long kMaxPictureBytes = 1L << 20;
-    // Settings-store keys: the picture endpoint's host (an optional ":port" allowed) and a CA
-    // bundle trusted in place of the system's, for endpoints with a private authority.
+    // Settings-store keys: the picture endpoint's host (an optional ":port" allowed; nothing is
+    // fetched until it is set) and a CA bundle trusted in place of the system's, for endpoints
+    // with a private authority.
     static constexpr const char* kHostKey = "ProfilePictureHost";
-    static constexpr const char* kDefaultHost = "graph.facebook.com";
     static constexpr const char* kCABundleKey = "ProfilePictureCABundle";
 
     // Starts a job for the first n ids (at most kMaxUsers) into directory. Ids that are not

@@ -178,6 +178,16 @@ TEST_F(ProfilePictureDownloaderTest, NoIdsFinishAtOnce) {
     EXPECT_TRUE(server_->requests().empty());
 }
 
+TEST_F(ProfilePictureDownloaderTest, NoConfiguredHostFetchesNothing) {
+    for (const std::string host : {"", "evil.example/path", "host name"}) {
+        pointAt(host, server_->caFile());
+        download({"1001"});
+        EXPECT_TRUE(entriesOf(pictures_).empty()) << host;
+        EXPECT_TRUE(log().contains("no usable picture host")) << host;
+    }
+    EXPECT_TRUE(server_->requests().empty());
+}
+
 TEST_F(ProfilePictureDownloaderTest, OlderJobFinishingDoesNotCompleteANewerOne) {
     const std::vector<std::string> slow = {"8001"};
     const std::vector<std::string> quick = {"1004"};
