@@ -382,8 +382,8 @@ void GBLevelReq::showLibra() {
         if (diff != 0 && heavier) targetLabel->setPosition(heavier->position().x, FQdistH(17));
     }
     if (!libraBarFill) return;
-    const float height =
-        static_cast<float>(std::clamp(diff, -kLibraLimit, kLibraLimit) + kLibraLimit) / (2 * kLibraLimit);
+    constexpr int kLimit = Player::kLibraLimit;
+    const float height = static_cast<float>(std::clamp(diff, -kLimit, kLimit) + kLimit) / (2 * kLimit);
     const float offset = FQUtil::sharedManager()->aspectSixteenNine ? 0.05f : 0.08f;
     const float scaleX = (height * 0.88f + offset) * libraBarBaseScale;
     scaleXTo(libraBarFill, scaleX);
@@ -446,8 +446,8 @@ void GBLevelReq::evaluateLargeProgressBarColor() {
 int GBLevelReq::libraDiffAfterRemoving(int diff, int colour, uint32_t leftMask, uint32_t rightMask) {
     if (colour < 1 || colour > GameParams::kCandyColors) return diff;
     const uint32_t bit = 1u << colour;
-    if (leftMask & bit) diff = std::max(diff - 1, -kLibraLimit);
-    if (rightMask & bit) diff = std::min(diff + 1, kLibraLimit);
+    if (leftMask & bit) diff = std::max(diff - 1, -Player::kLibraLimit);
+    if (rightMask & bit) diff = std::min(diff + 1, Player::kLibraLimit);
     return diff;
 }
 

@@ -28,9 +28,7 @@ enum PROGRESS_MARKER {
 };
 
 class GBLevelReq : public eng::Node {
-  public:
-    static constexpr int kLibraLimit = 20;
-
+public:
     // None when the panel's sheet cannot be loaded.
     static GBLevelReq* create();
     bool init() override;
@@ -89,7 +87,7 @@ class GBLevelReq : public eng::Node {
     lh::LevelSprite* libraArrow = nullptr;
     float libraBarBaseScale = 1;
 
-  private:
+private:
     GBLevelReq() = default;
     // A picture of the sheet in the batch at a design point of the panel; none when the runtime
     // could not make it (it logs why).

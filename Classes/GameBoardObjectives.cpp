@@ -48,7 +48,7 @@ void GameBoard::showTarget() {
     }
     if (params->levelKind != LEVEL_KIND_LIBRA) return;
     const int diff = player->libraDiff();
-    const int limit = GBLevelReq::kLibraLimit;
+    const int limit = Player::kLibraLimit;
     if ((diff == -limit && lastLibraDiff != -limit) || (diff == limit && lastLibraDiff != limit))
         ++libraLimitHits;
     lastLibraDiff = diff;

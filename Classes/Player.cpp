@@ -18,7 +18,6 @@ Player* instance = nullptr;
 constexpr int kClassic = GAME_MODE_CLASSIC;
 constexpr int kPuzzle = GAME_MODE_PUZZLE;
 constexpr int kLibra = GAME_MODE_LIBRA;
-constexpr int kLibraLimit = 20;
 
 struct ModeKeys {
     int mode;
@@ -122,7 +121,7 @@ void Player::loadPlayer() {
     // Values a damaged store may hold that the game could not show or count with.
     for (int mode = 0; mode < kSlots; ++mode) {
         keepWithin(gameLevels_[mode], 0, std::numeric_limits<int>::max(), "game level");
-        keepWithin(libraDiffs_[mode], -kLibraLimit, kLibraLimit, "libra difference");
+        keepWithin(libraDiffs_[mode], -Player::kLibraLimit, Player::kLibraLimit, "libra difference");
     }
     keepWithin<int64_t>(puzzleMaxLevel, 0, std::numeric_limits<int>::max(), "highest Puzzle level");
     keepWithin(totalLives, 0, std::numeric_limits<int>::max(), "lives");

@@ -9,11 +9,12 @@
 #include "engine/Ref.h"
 
 class Player : public eng::Ref {
-  public:
+public:
     static constexpr int kMaxLives = 5;
     static constexpr int kLevelsPerStage = 60;
     static constexpr int kChainSlots = 100;
     static constexpr int kCandyColors = 8;
+    static constexpr int kLibraLimit = 20; // the libra difference stays within -20..20
 
     static Player* sharedPlayer();
     static void destroyInstance();
@@ -102,7 +103,7 @@ class Player : public eng::Ref {
     int previousLives = 0;
     int previousBonusProgress = 0;
 
-  private:
+private:
     Player() = default;
     // Visits every stored value in load and save order.
     template <class Visit> void forEachStoredValue(Visit&& visit);
