@@ -6,6 +6,7 @@
 #include "common/SceneTest.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ProgressTimer.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "leveldoc/LevelSprite.h"
 
@@ -231,6 +232,13 @@ TEST_F(GBLevelReqTest, AClassicScoreLevelIsMetAtItsTarget) {
     EXPECT_EQ(panel.scoreLabel->string(), "4999/5000");
     player().setLevelScore(5000);
     EXPECT_TRUE(panel.showTarget());
+}
+
+TEST_F(GBLevelReqTest, WithoutItsSheetThereIsNoPanel) {
+    eng::FileUtils::getInstance()->setSearchPaths({dataDir()});
+    params().levelKind = LEVEL_KIND_SCORE;
+    EXPECT_EQ(GBLevelReq::create(), nullptr);
+    EXPECT_TRUE(log().contains("GBLevelReq: no sheet \"gp\" in \"gp.pshs\", no objective panel"));
 }
 
 } // namespace
