@@ -320,7 +320,9 @@ bool GBLevelReq::showTarget() {
         break;
     case LEVEL_KIND_TIME: {
         const float limit = params->levelTimeLimit();
-        const int secondsLeft = std::max(0, static_cast<int>(limit) - static_cast<int>(elapsedSeconds));
+        // In floats first: a damaged limit must not overflow the conversion.
+        const float left = std::trunc(limit) - std::trunc(elapsedSeconds);
+        const int secondsLeft = left > 0 ? static_cast<int>(std::min(left, 1e9f)) : 0;
         if (targetLabel) targetLabel->setString(FQString::stringWithFormat("%d", secondsLeft));
         if (timerRadial) timerRadial->setPercentage((1 - ratioOf(elapsedSeconds, limit)) * 100);
         setScoreText(FQString::stringWithFormat("%d/%d", score, target));

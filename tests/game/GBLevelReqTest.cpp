@@ -6,6 +6,9 @@
 #include "common/SceneTest.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ProgressTimer.h"
+#include <limits>
+
+#include "FQFramework.x9/FQStorage.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "leveldoc/LevelSprite.h"
@@ -222,6 +225,23 @@ TEST_F(GBLevelReqTest, ATimeLevelCountsDownWholeSeconds) {
     player().setLevelScore(target);
     EXPECT_TRUE(panel.showTarget());
     EXPECT_EQ(panel.scoreLabel->string(), std::to_string(target) + "/" + std::to_string(target));
+}
+
+TEST_F(GBLevelReqTest, ADamagedTimeLimitCountsNothingUndefined) {
+    struct Case {
+        float limit;
+        std::string left;
+    } cases[] = {{std::numeric_limits<float>::quiet_NaN(), "0"}, {-5, "0"}, {3e9f, "1000000000"}};
+    for (const Case& c : cases) {
+        FQStorage::sharedManager()->setIntForKey(1, "GameParamMajorVer");
+        FQStorage::sharedManager()->setFloatForKey(c.limit, "PuzzleTimeGMLevelTimeLimit");
+        GameParams::destroyInstance();
+        GBLevelReq& panel = panelFor(GAME_MODE_PUZZLE, LEVEL_KIND_TIME);
+        panel.elapsedSeconds = 10;
+        panel.showTarget();
+        EXPECT_EQ(panel.targetLabel->string(), c.left) << c.limit;
+        EXPECT_GE(panel.timerRadial->percentage(), 0) << c.limit;
+    }
 }
 
 TEST_F(GBLevelReqTest, AClassicScoreLevelIsMetAtItsTarget) {
