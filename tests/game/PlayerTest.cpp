@@ -4,13 +4,15 @@
 
 #include "BoardTypes.h"
 #include "FQFramework.x9/FQStorage.h"
+#include "GameBoard.h"
 #include "common/EngineTest.h"
+#include "common/SceneTest.h"
 #include "engine/SettingsStore.h"
 
 namespace {
 
 class PlayerTest : public rvtest::EngineTest {
-  protected:
+protected:
     Player& player() { return *Player::sharedPlayer(); }
     FQStorage& storage() { return *FQStorage::sharedManager(); }
 
@@ -401,6 +403,18 @@ TEST_F(PlayerTest, AnUnknownGameModeUsesTheSlotOfNoMode) {
     EXPECT_TRUE(log().contains("Assert failed: Player: game mode out of range"));
     p.gameMode = 0;
     EXPECT_EQ(p.levelScore(), 10);
+}
+
+class PlayerPlayTest : public rvtest::SceneTest {};
+
+TEST_F(PlayerPlayTest, AClassicGameAfterALostOneStartsAtLevelOne) {
+    Player& p = *Player::sharedPlayer();
+    p.gameMode = GAME_MODE_CLASSIC;
+    p.setGameLevel(7);
+    p.levelFailed();
+    EXPECT_EQ(p.gameLevel(), 0);
+    run(GameBoard::sceneWithGameMode(GAME_MODE_CLASSIC));
+    EXPECT_EQ(p.gameLevel(), 1);
 }
 
 } // namespace
