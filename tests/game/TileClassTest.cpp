@@ -207,7 +207,7 @@ TEST_F(TileClassTest, ADyingOrFallingTileIgnoresDestruction) {
 }
 
 TEST_F(TileClassTest, ColoursHaveTheirTints) {
-    EXPECT_EQ(TileClass::colorOfSubType(6), eng::Color3B(0, 96, 193));
+    EXPECT_EQ(TileClass::colorOfSubType(6), (eng::Color3B{0, 96, 193}));
     EXPECT_EQ(TileClass::colorOfSubType(0), eng::colors::white);
 }
 
