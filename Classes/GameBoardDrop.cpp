@@ -135,6 +135,7 @@ void GameBoard::doneMovingTileWithEffectWithSfx(eng::Node* node) {
     doneMovingTileWithEffect(node);
 }
 
+// Later: the level timer starts here, and the objective panel learns the locks and biscuits.
 void GameBoard::fsmFillTilesOnEnter(float) {
     setupLayoutForLevel(player->gameLevel());
     const std::string stored = player->levelBoardString();

@@ -51,6 +51,7 @@ void GameBoard::setupLayoutForLevel(int) {
     tileLayer->setPosition(eng::Vec2());
     const FQUtil* screen = FQUtil::sharedManager();
     tileLayer->setScale(screen->contentScaleFactor.x, screen->contentScaleFactor.y);
+    // Later: the plates, the clipping mask of the layout's shape and the border.
 }
 
 int GameBoard::topSlotOnCol(int x) const {

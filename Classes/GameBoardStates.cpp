@@ -38,6 +38,7 @@ void GameBoard::setupFSM() {
 
 void GameBoard::fsmInitOnEnter(float) {}
 
+// Later: the level label, background, libra values, objective panel and lives label.
 void GameBoard::fsmGameInProgressOnEnter(float) {
     const int level = player->gameLevel();
     params->setGameMode(gameMode, level);
@@ -65,6 +66,7 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
     fsm->changeState("fsmShowReady");
 }
 
+// Later: the level timer stops here too.
 void GameBoard::fsmGameInProgressOnExit(float) {
     FQMusicBox::sharedEngine()->stopBackgroundMusic();
 }
@@ -74,6 +76,7 @@ void GameBoard::levelReqClicked(const std::string&) {
     fsm->changeState("fsmFillTiles");
 }
 
+// Later: the level-up check and the move search.
 void GameBoard::fsmWaitForTouchOnEnter(float) {
     if (gameMode == GAME_MODE_CLASSIC) player->addLongestChainCount(chain);
     if (chain > 3) setCompliment(COMPLIMENT_WORD_NICE);
@@ -82,6 +85,7 @@ void GameBoard::fsmWaitForTouchOnEnter(float) {
     showTarget();
 }
 
+// Later: the objective panel and the border leave here too.
 void GameBoard::fsmGameEndOnExit(float) {
     resetBoard();
     cleanUpDummyBlocks();
@@ -122,7 +126,9 @@ void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float
     eng::log("showPopUpScore: %d points, colour %d, at %.1f,%.1f after %.2f s", points, colour, position.x,
              position.y, delay);
 }
-void GameBoard::showCompliment() {}
+void GameBoard::showCompliment() {
+    compliment = COMPLIMENT_WORD_NONE;
+}
 void GameBoard::checkAndGenerateValidBoard() {}
 void GameBoard::cleanUpDummyBlocks() {}
 void GameBoard::tileTouchBegin(lh::TouchInfo*) {}

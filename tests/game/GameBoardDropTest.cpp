@@ -158,6 +158,27 @@ TEST_F(GameBoardDropTest, ALargeCandyInTheTopRowOverAFullColumnPushesTheBottomTi
     EXPECT_EQ(bottom->parent(), nullptr) << "it leaves below the board";
 }
 
+TEST_F(GameBoardDropTest, TheLargeCandysHalvesAreLevelledByPushingTilesOutBelow) {
+    rvtest::BoardScenario& s = scenario({"111", "111", "111", "111"});
+    s.putTiles({"g g 5", "G2 g 6", "5 . 7", "7 . 5"});
+    TileClass* underLeft = s.tile(0, 3);
+    TileClass* nextUp = s.tile(0, 2);
+    eng::RefPtr<TileClass> watch(underLeft), watchToo(nextUp);
+    startDrop(s);
+    // Two tiles more under the left half than under the right: both leave the grid at once, and
+    // the large candy starts to fall in the same pass.
+    for (const TileClass* pushed : {underLeft, nextUp}) {
+        EXPECT_EQ(s.board().boardGrid->getBlockPosByObject(pushed), eng::Vec2(-1, -1));
+        EXPECT_TRUE(pushed->moving);
+    }
+    s.stepSeconds(4 * s.params().dropTimePerCell + 0.05f);
+    EXPECT_EQ(underLeft->parent(), nullptr);
+    EXPECT_EQ(nextUp->parent(), nullptr);
+    ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 5));
+    EXPECT_EQ(s.tile(0, 3)->type, TILE_TYPE_LARGE);
+    EXPECT_EQ(s.tile(1, 3)->type, TILE_TYPE_LARGE_BOTTOM_RIGHT);
+}
+
 TEST_F(GameBoardDropTest, WhenEverythingRestsTheDropHandsOver) {
     struct Case {
         const char* name;
