@@ -26,7 +26,7 @@ class Player;
 class TileClass;
 
 class GameBoard : public FQLayer {
-  public:
+public:
     // The custom-class tag of tiles in documents.
     static constexpr int kTileTag = 14;
     static constexpr int kTileZ = 40;
@@ -207,7 +207,7 @@ class GameBoard : public FQLayer {
     // State time of the last run of the paced removal, drop and hint handlers.
     float pacedStateTime = 0;
 
-  private:
+private:
     friend class FQLayer;
     GameBoard() = default;
 

@@ -49,10 +49,12 @@ void GameBoard::pullGroupIntoBomb(int x, int y, TILE_TYPE bombType) {
     for (int cx = 0; cx < cols; ++cx) {
         for (int cy = 0; cy < rows; ++cy) {
             TileClass* member = tileAt(cx, cy);
-            if (!member || member->group != group || member->type != TILE_TYPE_CANDY || member->moving) continue;
+            if (!member || member->group != group || member->type != TILE_TYPE_CANDY || member->moving)
+                continue;
             member->changeVisualEffect(TILE_VISUAL_EFFECT_NORMAL, 0);
-            member->runAction(eng::Sequence::create({eng::MoveTo::create(kPullInSeconds, bombCentre),
-                                                     eng::CallFunc::create(member, &TileClass::destroyTile)}));
+            member->runAction(
+                eng::Sequence::create({eng::MoveTo::create(kPullInSeconds, bombCentre),
+                                       eng::CallFunc::create(member, &TileClass::destroyTile)}));
             removeTileAt(cx, cy, TILE_DELETE_EFFECT_NONE, kPullInSeconds);
         }
     }
@@ -70,20 +72,23 @@ TileClass* GameBoard::freeTileForBlast(int x, int y) const {
 long GameBoard::startBlast(int x, int y, int colour, float delay) {
     const int before = chain;
     chain = before + 1;
-    showPopUpScore(FQccp(params->boardOrigin + positionOfTileAtXY(x, y)), 10 * chain, colour, delay + kPopUpDelay);
+    showPopUpScore(FQccp(params->boardOrigin + positionOfTileAtXY(x, y)), 10 * chain, colour,
+                   delay + kPopUpDelay);
     return 10L * before;
 }
 
-void GameBoard::removeLargeCandyInBlast(TILE_DELETE_EFFECT effect, float delay, float popUpDelay, long& total) {
+void GameBoard::removeLargeCandyInBlast(TILE_DELETE_EFFECT effect, float delay, float popUpDelay,
+                                        long& total) {
     for (int x = 0; x < cols; ++x) {
         for (int y = 0; y < rows; ++y) {
             const TileClass* tile = tileAt(x, y);
             if (!tile || !tile->isLargeCell()) continue;
             // Scored once, and only when the candy really goes.
             if (tile->type == TILE_TYPE_LARGE && !tile->moving) {
-                const eng::Vec2 centre = tile->position() + FQdistChildWH(params->halfTileSize, params->halfTileSize);
-                showPopUpScore(FQccp(params->boardOrigin + FQdistChildRevertp(centre)), 40 * chain, tile->colour,
-                               popUpDelay);
+                const eng::Vec2 centre =
+                    tile->position() + FQdistChildWH(params->halfTileSize, params->halfTileSize);
+                showPopUpScore(FQccp(params->boardOrigin + FQdistChildRevertp(centre)), 40 * chain,
+                               tile->colour, popUpDelay);
                 total += 40L * chain;
             }
             removeTileAt(x, y, effect, delay);
@@ -149,8 +154,8 @@ void GameBoard::addStoneType(int level, int x, int y) {
         entry->removeFromParentAndCleanup(true);
         --stoneCount;
     }
-    lh::LevelSprite* stone = lh::LevelLoader::createSpriteFromSheet(biscuitPicture("gp_biscuit%d", level),
-                                                                    TileClass::kSheet, TileClass::kSheetDocument);
+    lh::LevelSprite* stone = lh::LevelLoader::createSpriteFromSheet(
+        biscuitPicture("gp_biscuit%d", level), TileClass::kSheet, TileClass::kSheetDocument);
     stone->setScale(params->tileSize / TileClass::kArtTileSize);
     stone->setPosition(positionOfTileAtXY(x, y));
     stone->setTag(level);
@@ -165,7 +170,8 @@ void GameBoard::removeStoneAtXY(int x, int y, float delay) {
     stones[cellIndex(x, y)] = nullptr;
     const int level = old->tag();
     const eng::Vec2 at = old->position();
-    old->runAction(eng::Sequence::create({eng::DelayTime::create(delay), FQRemoveFromParentAndCleanUp::action()}));
+    old->runAction(
+        eng::Sequence::create({eng::DelayTime::create(delay), FQRemoveFromParentAndCleanUp::action()}));
     if (level == 2) addStoneType(1, x, y);
     --stoneCount;
     scatterCrumbs(level, at, delay);
@@ -190,7 +196,8 @@ void GameBoard::scatterCrumbs(int level, eng::Vec2 at, float delay) {
             {eng::DelayTime::create(wait), eng::Show::create(),
              eng::Spawn::create({eng::EaseSineOut::create(eng::MoveTo::create(0.3f, end)),
                                  eng::RotateBy::create(0.3f, turn), eng::ScaleBy::create(0.3f, shrink)}),
-             eng::DelayTime::create(1.0f), eng::FadeOut::create(0.3f), FQRemoveFromParentAndCleanUp::action()}));
+             eng::DelayTime::create(1.0f), eng::FadeOut::create(0.3f),
+             FQRemoveFromParentAndCleanUp::action()}));
         angle += FQMath::RandomFloatStartAtendAt(50, 70);
     }
 }

@@ -10,7 +10,12 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 
-TileClass* GameBoard::addTileAt(int x, int y, TILE_TYPE type, int colour, TILE_CREATE_EFFECT effect, float delay) {
+TileClass* GameBoard::addTileAt(int x, int y, TILE_TYPE type, int colour, TILE_CREATE_EFFECT effect,
+                                float delay) {
+    if (!boardGrid || !tileLayer) {
+        ENG_ASSERT(false, "addTileAt: the board is not laid out");
+        return nullptr;
+    }
     if (!isInside(x, y)) {
         eng::log("addTileAt: position out of bound:%d,%d", x, y);
         return nullptr;
@@ -165,8 +170,8 @@ void GameBoard::pushTileOut(int x, int y, int toRow, float seconds) {
     if (tile->isSpecialCandy()) --specialTilesOnBoard;
     if (tile->type == TILE_TYPE_LOCK) --lockTilesOnBoard;
     tile->stopAllActions();
-    tile->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(seconds, positionOfTileAtXY(x, toRow)), FQRemoveFromParentAndCleanUp::action()}));
+    tile->runAction(eng::Sequence::create({eng::MoveTo::create(seconds, positionOfTileAtXY(x, toRow)),
+                                           FQRemoveFromParentAndCleanUp::action()}));
 }
 
 GameBoard::LargeAlignment GameBoard::alignLargeCandy() {
@@ -225,11 +230,13 @@ TILE_TYPE GameBoard::kindOfNewTile(int x, int y, int& colour) const {
     if (params->dropLarge && !largeTileOnBoard && x < cols - 1 &&
         FQMath::RandomIntStartAtendAt(1, params->dropLargeChance()) == 2)
         return TILE_TYPE_LARGE;
-    if (const TileClass* below = y < rows - 1 ? tileAt(x, y + 1) : nullptr; below && below->type == TILE_TYPE_LARGE)
+    if (const TileClass* below = y < rows - 1 ? tileAt(x, y + 1) : nullptr;
+        below && below->type == TILE_TYPE_LARGE)
         return TILE_TYPE_LARGE_TOP_LEFT;
     if (x >= 1 && holds(x - 1, TILE_TYPE_LARGE) && !holds(x, TILE_TYPE_LARGE_BOTTOM_RIGHT))
         return TILE_TYPE_LARGE_BOTTOM_RIGHT;
-    if (holds(x, TILE_TYPE_LARGE_BOTTOM_RIGHT) && !holds(x, TILE_TYPE_LARGE_TOP_RIGHT)) return TILE_TYPE_LARGE_TOP_RIGHT;
+    if (holds(x, TILE_TYPE_LARGE_BOTTOM_RIGHT) && !holds(x, TILE_TYPE_LARGE_TOP_RIGHT))
+        return TILE_TYPE_LARGE_TOP_RIGHT;
     // Special candies come one in three while the bonus mode's cap of 20 is set.
     const int specialCap = params->specialMax;
     if (!bonusActive && specialCap > 0 && specialTilesOnBoard < specialCap &&
@@ -255,7 +262,8 @@ bool GameBoard::dropColumn(int x, bool& falling) {
     for (int y = rows - 1; y >= 0; --y) {
         if (!isSlot(x, y) || tileAt(x, y)) continue;
         int from = y - 1;
-        while (from >= 0 && !(isSlot(x, from) && tileAt(x, from))) --from;
+        while (from >= 0 && !(isSlot(x, from) && tileAt(x, from)))
+            --from;
         if (from < 0) continue;
         falling = true;
         TileClass* tile = tileAt(x, from);
@@ -263,7 +271,8 @@ bool GameBoard::dropColumn(int x, bool& falling) {
         boardGrid->moveBlock(x, from, x, y);
         tile->moving = true;
         tile->runAction(eng::Sequence::create(
-            {eng::EaseSineIn::create(eng::MoveTo::create((y - from) * dropTime, positionOfTileAtXY(x, y))), landing()}));
+            {eng::EaseSineIn::create(eng::MoveTo::create((y - from) * dropTime, positionOfTileAtXY(x, y))),
+             landing()}));
     }
 
     int top = rows;
@@ -283,10 +292,11 @@ bool GameBoard::dropColumn(int x, bool& falling) {
         if (!tile) continue;
         tile->setPosition(positionOfTileAtXY(x, entry - count));
         tile->moving = true;
-        tile->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(0.1f * count),
-             eng::EaseSineIn::create(eng::MoveTo::create(dropTime * ((y - entry) + count), positionOfTileAtXY(x, y))),
-             landing()}));
+        tile->runAction(
+            eng::Sequence::create({eng::DelayTime::create(0.1f * count),
+                                   eng::EaseSineIn::create(eng::MoveTo::create(
+                                       dropTime * ((y - entry) + count), positionOfTileAtXY(x, y))),
+                                   landing()}));
     }
     return count > 0;
 }

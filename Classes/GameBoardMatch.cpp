@@ -117,7 +117,8 @@ void GameBoard::showMatches(int col, int dy, int row, int dx) {
         return tile->group > 0 ? TILE_VISUAL_EFFECT_MATCHED : TILE_VISUAL_EFFECT_NORMAL;
     };
     auto showOnClone = [](std::array<TileClass*, kBoardMaxRows>& line, int index, TILE_VISUAL_EFFECT look) {
-        if (index >= 0 && index < static_cast<int>(line.size()) && line[index]) line[index]->changeVisualEffect(look, 0);
+        if (index >= 0 && index < static_cast<int>(line.size()) && line[index])
+            line[index]->changeVisualEffect(look, 0);
     };
     for (int x = 0; x < cols; ++x) {
         for (int y = 0; y < rows; ++y) {

@@ -26,11 +26,13 @@ void GameBoard::setupFSM() {
     fsm->addState(FSMState::newState(FSM_STATE(this, fsmBoardRegenerate, "fsmNoMove")));
     fsm->addState(FSMState::newState(FSM_STATE(this, fsmGameEnd)));
     fsm->addState(FSMState::newState(FSM_STATE(this, fsmLevelUp, gameEnd)));
-    fsm->addState(FSMState::newState(FSM_STATE(this, fsmLevelUpPopCandies, "fsmLevelUp", 2.5f, "fsmLevelUpStatistic")));
-    fsm->addState(FSMState::newState(FSM_STATE(this, fsmLevelUpStatistic, "fsmLevelUp")));
     fsm->addState(
-        FSMState::newState(FSM_STATE(this, fsmNoMoveWithoutCoins, gameEnd, 4.0f, "fsmShowMissionFailDialog")));
-    fsm->addState(FSMState::newState(FSM_STATE(this, fsmMissionFail, gameEnd, 4.0f, "fsmShowMissionFailDialog")));
+        FSMState::newState(FSM_STATE(this, fsmLevelUpPopCandies, "fsmLevelUp", 2.5f, "fsmLevelUpStatistic")));
+    fsm->addState(FSMState::newState(FSM_STATE(this, fsmLevelUpStatistic, "fsmLevelUp")));
+    fsm->addState(FSMState::newState(
+        FSM_STATE(this, fsmNoMoveWithoutCoins, gameEnd, 4.0f, "fsmShowMissionFailDialog")));
+    fsm->addState(
+        FSMState::newState(FSM_STATE(this, fsmMissionFail, gameEnd, 4.0f, "fsmShowMissionFailDialog")));
     fsm->addState(FSMState::newState(FSM_STATE(this, fsmShowMissionFailDialog, gameEnd)));
     fsm->setInitialState("fsmInit");
     schedule(&GameBoard::fsmUpdate);

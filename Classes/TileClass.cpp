@@ -130,8 +130,8 @@ void TileClass::buildPictures() {
         main = addPicture("gp_box", kMainZ, centre);
         if (main) {
             const eng::Vec2 at(main->contentSize().width * 0.51f, main->contentSize().height * 0.49f);
-            for (const auto& [format, z] : {std::pair{"gp_sticker%d", kStickerZ},
-                                            std::pair{"gp_sticker%dHL", kStickerHighlightZ}}) {
+            for (const auto& [format, z] :
+                 {std::pair{"gp_sticker%d", kStickerZ}, std::pair{"gp_sticker%dHL", kStickerHighlightZ}}) {
                 lh::LevelSprite* label = picture(pictureName(format, colour));
                 if (!label) continue;
                 label->setScale(main->scaleX() * kLockStickerScale);
@@ -178,8 +178,9 @@ void TileClass::showTile() {
         overlay->setScale(1);
         overlay->setVisible(true);
         if (type == TILE_TYPE_LINE_BOMB_V || type == TILE_TYPE_LINE_BOMB_H) {
-            eng::ActionInterval* stretch = type == TILE_TYPE_LINE_BOMB_V ? eng::ScaleTo::create(0.5f, 1, 1.6f)
-                                                                           : eng::ScaleTo::create(0.5f, 1.6f, 1);
+            eng::ActionInterval* stretch = type == TILE_TYPE_LINE_BOMB_V
+                                               ? eng::ScaleTo::create(0.5f, 1, 1.6f)
+                                               : eng::ScaleTo::create(0.5f, 1.6f, 1);
             overlay->runAction(eng::RepeatForever::create(eng::Sequence::create(
                 {eng::ScaleTo::create(0, 1), eng::Spawn::create({stretch, eng::FadeOut::create(0.5f)})})));
         }
@@ -241,23 +242,28 @@ void TileClass::changeVisualEffect(TILE_VISUAL_EFFECT effect, float delay) {
     switch (effect) {
     case TILE_VISUAL_EFFECT_HINT: {
         if (!highlight) break;
-        eng::FiniteTimeAction* blink = eng::Sequence::create({eng::FadeIn::create(0.4f), eng::DelayTime::create(0.1f),
-                                                              eng::FadeOut::create(0.4f), eng::DelayTime::create(0.1f)});
-        highlight->runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::Show::create(),
-                                                    eng::Repeat::create(blink, 3), eng::Hide::create(), completed()}));
+        eng::FiniteTimeAction* blink =
+            eng::Sequence::create({eng::FadeIn::create(0.4f), eng::DelayTime::create(0.1f),
+                                   eng::FadeOut::create(0.4f), eng::DelayTime::create(0.1f)});
+        highlight->runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::Show::create(),
+                                   eng::Repeat::create(blink, 3), eng::Hide::create(), completed()}));
         break;
     }
     case TILE_VISUAL_EFFECT_LANDED:
         if (!main) break;
         if (type == TILE_TYPE_LOCK) {
             main->runAction(eng::Sequence::create(
-                {eng::Spawn::create({sineOut(eng::MoveBy::create(0.15f, {0, 7})), eng::RotateTo::create(0.15f, -5)}),
+                {eng::Spawn::create(
+                     {sineOut(eng::MoveBy::create(0.15f, {0, 7})), eng::RotateTo::create(0.15f, -5)}),
                  sineIn(eng::MoveBy::create(0.15f, {0, -7})), eng::RotateTo::create(0.05f, 5),
                  eng::RotateTo::create(0.05f, 0), completed()}));
         } else {
             main->runAction(eng::Sequence::create(
-                {eng::Spawn::create({sineOut(eng::MoveBy::create(0.1f, {0, -7})), sineOut(eng::ScaleTo::create(0.1f, 1.15f, 0.85f))}),
-                 eng::Spawn::create({sineIn(eng::MoveBy::create(0.1f, {0, 7})), sineIn(eng::ScaleTo::create(0.1f, 1))}),
+                {eng::Spawn::create({sineOut(eng::MoveBy::create(0.1f, {0, -7})),
+                                     sineOut(eng::ScaleTo::create(0.1f, 1.15f, 0.85f))}),
+                 eng::Spawn::create(
+                     {sineIn(eng::MoveBy::create(0.1f, {0, 7})), sineIn(eng::ScaleTo::create(0.1f, 1))}),
                  completed()}));
         }
         break;

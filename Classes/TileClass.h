@@ -14,7 +14,7 @@ class Blocks;
 class GameParams;
 
 class TileClass : public lh::LevelSprite {
-  public:
+public:
     // Tile pictures are drawn for a tile of this many design points.
     static constexpr float kArtTileSize = 50;
     static constexpr const char* kSheetDocument = "gp.pshs";
@@ -75,10 +75,10 @@ class TileClass : public lh::LevelSprite {
     lh::LevelSprite* highlight = nullptr;
     lh::LevelSprite* sticker = nullptr;
 
-  protected:
+protected:
     TileClass() = default;
 
-  private:
+private:
     friend class lh::LevelSprite;
 
     static lh::LevelSprite* picture(const std::string& name);
@@ -92,7 +92,9 @@ class TileClass : public lh::LevelSprite {
 
     // Delete animations.
     eng::Node* effectLayer() const;
-    eng::Vec2 worldPointAt(float fx, float fy) const { return convertToWorldSpace(fractionOfContent(fx, fy)); }
+    eng::Vec2 worldPointAt(float fx, float fy) const {
+        return convertToWorldSpace(fractionOfContent(fx, fy));
+    }
     void addParticles(const std::string& file, float scale, eng::Vec2 worldPoint) const;
     void playBoxBreak();
     void playFruitBurst(bool big);

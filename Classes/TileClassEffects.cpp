@@ -71,8 +71,8 @@ void TileClass::effectDelete() {
 
 void TileClass::playBoxBreak() {
     eng::Node* runner = main ? static_cast<eng::Node*>(main) : this;
-    runner->runAction(eng::Sequence::create({FQPlaySFX::actionWithSfxFile("lockBreak.mp3", 0.1f), eng::Hide::create(),
-                                             eng::ScaleTo::create(2.0f, 0),
+    runner->runAction(eng::Sequence::create({FQPlaySFX::actionWithSfxFile("lockBreak.mp3", 0.1f),
+                                             eng::Hide::create(), eng::ScaleTo::create(2.0f, 0),
                                              eng::CallFunc::create(this, &TileClass::destroyTile)}));
     addParticles("exploseBox.plist", FQParticleScale(tileSize / kArtTileSize), worldPointAt(0.5f, 0.5f));
 }
@@ -107,13 +107,15 @@ void TileClass::playJuiceSplash(bool big) {
     juice->setScale(f / 2);
     juice->setPosition(layer->convertToNodeSpace(large ? worldPointAt(1, 1) : worldPointAt(0.5f, 0.5f)));
     layer->addChild(juice, kEffectZ);
-    const int drop = FQMath::RandomIntStartAtendAt(static_cast<int>(FQdistH(-30)), static_cast<int>(FQdistH(-20)));
+    const int drop =
+        FQMath::RandomIntStartAtendAt(static_cast<int>(FQdistH(-30)), static_cast<int>(FQdistH(-20)));
     // Removed at the end as well as hidden, so splashes do not pile up in the effect layer.
     juice->runAction(eng::Sequence::create(
         {FQPlaySFX::actionWithSfxFile("tileBomb.mp3", 0.2f), eng::ScaleTo::create(0.1f, f),
-         eng::Spawn::create({eng::EaseSineIn::create(eng::MoveBy::create(1.0f, {0, static_cast<float>(drop)})),
-                             eng::EaseExponentialIn::create(eng::FadeTo::create(1.0f, 0)),
-                             eng::ScaleTo::create(1.0f, f, 1.1f * f)}),
+         eng::Spawn::create(
+             {eng::EaseSineIn::create(eng::MoveBy::create(1.0f, {0, static_cast<float>(drop)})),
+              eng::EaseExponentialIn::create(eng::FadeTo::create(1.0f, 0)),
+              eng::ScaleTo::create(1.0f, f, 1.1f * f)}),
          eng::Hide::create(), FQRemoveFromParentAndCleanUp::action()}));
 }
 
@@ -143,9 +145,10 @@ void TileClass::playBubbleBurst() {
     bubble->setScale(s);
     addChild(bubble, kEffectZ);
     bubble->playAnimationNamed("bubble", kSheetDocument);
-    bubble->runAction(eng::Sequence::create({FQPlaySFX::actionWithSfxFile("BasicMatch-%d.mp3"),
-                                             eng::ScaleTo::create(0.2f, 1.9f * s), eng::FadeOut::create(0.05f),
-                                             eng::Hide::create(), eng::CallFunc::create(this, &TileClass::destroyTile)}));
+    bubble->runAction(
+        eng::Sequence::create({FQPlaySFX::actionWithSfxFile("BasicMatch-%d.mp3"),
+                               eng::ScaleTo::create(0.2f, 1.9f * s), eng::FadeOut::create(0.05f),
+                               eng::Hide::create(), eng::CallFunc::create(this, &TileClass::destroyTile)}));
 }
 
 void TileClass::playLineBombFlash() {
@@ -223,10 +226,11 @@ void TileClass::playFormLineBombEffect(float rotationLow, float rotationHigh, bo
         strip->setFlipY(flipped);
         strip->setPosition(start);
         addChild(strip, kStripZ);
-        const eng::Vec2 end =
-            FQMath::pointFromPointatDistanceatDegree(start, kStripTravel, flipped ? rotation + 180 : rotation);
+        const eng::Vec2 end = FQMath::pointFromPointatDistanceatDegree(start, kStripTravel,
+                                                                       flipped ? rotation + 180 : rotation);
         strip->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(0.15f * i), FQPlaySFX::actionWithSfxFile("chop.mp3", 0.2f), eng::Show::create(),
+            {eng::DelayTime::create(0.15f * i), FQPlaySFX::actionWithSfxFile("chop.mp3", 0.2f),
+             eng::Show::create(),
              eng::Spawn::create({eng::MoveTo::create(0.4f, end), eng::FadeOut::create(0.4f)}),
              FQRemoveFromParentAndCleanUp::action()}));
     }

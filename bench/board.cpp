@@ -51,7 +51,8 @@ void BM_DropPassAfterAClearedBlock(benchmark::State& state) {
         state.PauseTiming();
         scenario->putTiles(busyTiles());
         for (int x = 2; x < 7; ++x)
-            for (int y = 4; y < 8; ++y) board.boardGrid->setBlockToNullAtXY(x, y);
+            for (int y = 4; y < 8; ++y)
+                board.boardGrid->setBlockToNullAtXY(x, y);
         // A pacing stamp past the state's time lets the pass run now.
         board.pacedStateTime = 1e9f;
         eng::AutoreleasePool::shared().drain();

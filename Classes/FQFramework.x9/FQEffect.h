@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 
 class FQEffect : public eng::Ref {
-  public:
+public:
     // Marks the shake on the shaken node, so a new shake replaces a running one.
     static constexpr int kShakeActionTag = 0xE008;
 
@@ -18,6 +18,6 @@ class FQEffect : public eng::Ref {
     // `duration` seconds after `delay`, and leaves it at the origin.
     void shakeScreen(eng::Node* node, int amplitude, float duration, float delay);
 
-  private:
+private:
     FQEffect() = default;
 };

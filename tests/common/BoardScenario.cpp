@@ -37,8 +37,11 @@ struct CellCode {
     char kind;
     TILE_TYPE type;
 };
-constexpr CellCode kCodes[] = {{'L', TILE_TYPE_LOCK}, {'B', TILE_TYPE_BOMB}, {'V', TILE_TYPE_LINE_BOMB_V},
-                               {'H', TILE_TYPE_LINE_BOMB_H}, {'G', TILE_TYPE_LARGE}};
+constexpr CellCode kCodes[] = {{'L', TILE_TYPE_LOCK},
+                               {'B', TILE_TYPE_BOMB},
+                               {'V', TILE_TYPE_LINE_BOMB_V},
+                               {'H', TILE_TYPE_LINE_BOMB_H},
+                               {'G', TILE_TYPE_LARGE}};
 
 } // namespace
 
@@ -55,7 +58,8 @@ void BoardScenario::prepareHeadlessRun() {
     director().setRenderer(std::make_unique<eng::NullRenderer>());
 }
 
-BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE mode, int levelKind, unsigned seed) {
+BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE mode, int levelKind,
+                             unsigned seed) {
     FQMath::setSeed(seed);
     Player* player = Player::sharedPlayer();
     player->gameMode = mode;
@@ -147,7 +151,8 @@ std::vector<std::string> BoardScenario::tiles() const {
 }
 
 void BoardScenario::step(int frames) {
-    for (int i = 0; i < frames; ++i) director().mainLoop(kStep);
+    for (int i = 0; i < frames; ++i)
+        director().mainLoop(kStep);
 }
 
 void BoardScenario::stepSeconds(float seconds) {

@@ -14,7 +14,7 @@
 namespace rvtest {
 
 class BoardScenario {
-  public:
+public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     // Fresh singletons, resources on the search path, silent audio, a quiet log and the null
@@ -47,7 +47,7 @@ class BoardScenario {
     // Scores the board as it stands, as the drop does when the tiles rest.
     void scoreMatches();
 
-  private:
+private:
     void applyLayout(const std::vector<std::string>& layout, int levelKind);
     GameBoard* board_ = nullptr;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 class FQEffectTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::Scene* scene = eng::Scene::create();

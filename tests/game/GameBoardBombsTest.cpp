@@ -19,7 +19,7 @@ const Rows kQuiet4x4 = {"5 6 7 8", "7 8 5 6", "5 6 7 8", "7 8 5 6"};
 const Rows kLayout4x4 = {"1111", "1111", "1111", "1111"};
 
 class GameBoardBombsTest : public rvtest::SceneTest {
-  protected:
+protected:
     rvtest::BoardScenario& scenario(const Rows& layout = kLayout4x4, GAME_MODE mode = GAME_MODE_CLASSIC,
                                     int kind = LEVEL_KIND_SCORE) {
         scenario_ = std::make_unique<rvtest::BoardScenario>(layout, mode, kind);
@@ -70,7 +70,8 @@ TEST_F(GameBoardBombsTest, ABombSetsOffItsNeighbourWithTheRaisedChainAndLater) {
     std::vector<float> delays;
     for (const std::string& line : log().lines()) {
         float delay = 0;
-        if (std::sscanf(line.c_str(), "showPopUpScore: 20 points, colour 2, at %*f,%*f after %f s", &delay) == 1)
+        if (std::sscanf(line.c_str(), "showPopUpScore: 20 points, colour 2, at %*f,%*f after %f s", &delay) ==
+            1)
             delays.push_back(delay);
     }
     ASSERT_EQ(delays.size(), 2u);
@@ -98,11 +99,13 @@ TEST_F(GameBoardBombsTest, ALineBlastSweepsOutwardAt0_12sPerCell) {
     const Rows layout(10, "111111111");
     rvtest::BoardScenario& s = scenario(layout);
     Rows tiles;
-    for (int y = 0; y < 10; ++y) tiles.push_back(y % 2 ? "7 8 5 6 7 8 5 6 7" : "5 6 7 8 5 6 7 8 5");
+    for (int y = 0; y < 10; ++y)
+        tiles.push_back(y % 2 ? "7 8 5 6 7 8 5 6 7" : "5 6 7 8 5 6 7 8 5");
     tiles[5] = "7 8 5 6 V1 8 5 6 7";
     s.putTiles(tiles);
     s.board().removeTileAt(4, 5, TILE_DELETE_EFFECT_BURST_BUBBLE, 0);
-    for (int y = 0; y < 10; ++y) EXPECT_TRUE(s.tile(4, y)->moving) << y;
+    for (int y = 0; y < 10; ++y)
+        EXPECT_TRUE(s.tile(4, y)->moving) << y;
     EXPECT_FALSE(s.tile(3, 5)->moving);
     const TileClass* fourAbove = s.tile(4, 1);
     const TileClass* fourBelow = s.tile(4, 9);
@@ -144,7 +147,8 @@ TEST_F(GameBoardBombsTest, ABiscuitOfLevelTwoTakesTwoHits) {
     EXPECT_EQ(board.stoneCount, 0);
     int crumbs = 0;
     for (eng::Node* child : board.tileLayer->children())
-        if (auto* sprite = dynamic_cast<lh::LevelSprite*>(child); sprite && sprite->pictureName() == "gp_biscuit1piece")
+        if (auto* sprite = dynamic_cast<lh::LevelSprite*>(child);
+            sprite && sprite->pictureName() == "gp_biscuit1piece")
             ++crumbs;
     EXPECT_EQ(crumbs, 8);
 }
@@ -165,7 +169,8 @@ TEST_F(GameBoardBombsTest, BiscuitsFollowTheLevelKind) {
         int stones;
         int level;
     };
-    for (const Case& c : {Case{LEVEL_KIND_STONE, 1, 3}, Case{LEVEL_KIND_STONE_FILL, 7, 2}, Case{LEVEL_KIND_SCORE, 0, 0}}) {
+    for (const Case& c :
+         {Case{LEVEL_KIND_STONE, 1, 3}, Case{LEVEL_KIND_STONE_FILL, 7, 2}, Case{LEVEL_KIND_SCORE, 0, 0}}) {
         SCOPED_TRACE(c.kind);
         GameBoard& board = scenario({"4011", "1111"}, GAME_MODE_PUZZLE, c.kind).board();
         EXPECT_EQ(board.stoneCount, c.stones);

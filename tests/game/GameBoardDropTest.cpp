@@ -19,7 +19,7 @@ const Rows kQuietBoard = {"5 6 7 8 5", "7 8 5 6 7", "5 6 7 8 5", "7 8 5 6 7", "5
 const Rows kFullLayout = {"11111", "11111", "11111", "11111", "11111"};
 
 class GameBoardDropTest : public rvtest::SceneTest {
-  protected:
+protected:
     rvtest::BoardScenario& scenario(const Rows& layout = kFullLayout) {
         scenario_ = std::make_unique<rvtest::BoardScenario>(layout);
         return *scenario_;
@@ -140,7 +140,8 @@ TEST_F(GameBoardDropTest, SpecialCandiesDropUpToTheBonusCap) {
         EXPECT_EQ(s.board().specialTilesOnBoard, c.expected);
         int specials = 0;
         for (const std::string& row : s.tiles())
-            for (size_t i = 0; i < row.size(); i += 2) specials += row[i] == '0';
+            for (size_t i = 0; i < row.size(); i += 2)
+                specials += row[i] == '0';
         EXPECT_EQ(specials, c.expected);
     }
 }

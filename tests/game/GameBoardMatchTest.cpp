@@ -16,7 +16,7 @@ using Rows = std::vector<std::string>;
 const Rows kFullLayout = {"11111", "11111", "11111", "11111", "11111"};
 
 class GameBoardMatchTest : public rvtest::SceneTest {
-  protected:
+protected:
     rvtest::BoardScenario& scenario(const Rows& layout = kFullLayout) {
         scenario_ = std::make_unique<rvtest::BoardScenario>(layout);
         return *scenario_;
@@ -146,7 +146,8 @@ TEST_F(GameBoardMatchTest, TheNewBombTakesACandyCellAndPullsInOnlyCandies) {
     EXPECT_EQ(bombs, 1);
     ASSERT_EQ(pulledIn.size(), 2u);
     s.stepSeconds(0.22f);
-    for (int x : pulledIn) EXPECT_EQ(s.tile(x, 0), nullptr) << "pulled into the bomb after 0.2 s";
+    for (int x : pulledIn)
+        EXPECT_EQ(s.tile(x, 0), nullptr) << "pulled into the bomb after 0.2 s";
 }
 
 TEST_F(GameBoardMatchTest, LaterPassesOfAMoveScoreMorePerTile) {
@@ -166,7 +167,9 @@ TEST_F(GameBoardMatchTest, ThreeGroupsInOnePassAreIncredibleTwoAreNothing) {
     };
     const Case cases[] = {
         {{"1 1 1 . .", ". . . . .", "2 2 2 . ."}, false, COMPLIMENT_WORD_NONE},
-        {{"1 1 1 . .", ". . . . .", "2 2 2 . .", ". . . . .", "3 3 3 . ."}, false, COMPLIMENT_WORD_INCREDIBLE},
+        {{"1 1 1 . .", ". . . . .", "2 2 2 . .", ". . . . .", "3 3 3 . ."},
+         false,
+         COMPLIMENT_WORD_INCREDIBLE},
         {{"1 1 1 . .", ". . . . .", "2 2 2 . .", ". . . . .", "3 3 3 . ."}, true, COMPLIMENT_WORD_NONE},
     };
     for (const Case& c : cases) {
@@ -210,10 +213,12 @@ TEST_F(GameBoardMatchTest, MatchedTilesPopOneByOneInKindOrder) {
     const auto popped = popFrames(s, 50);
     ASSERT_EQ(popped.size(), 9u);
     std::vector<int> order;
-    for (int x = 0; x < 3; ++x) order.push_back(popped.at({x, 4}));
+    for (int x = 0; x < 3; ++x)
+        order.push_back(popped.at({x, 4}));
     std::sort(order.begin(), order.end());
     const int large = popped.at({0, 1});
-    for (int frame : {popped.at({2, 0}), popped.at({2, 1}), large}) order.push_back(frame);
+    for (int frame : {popped.at({2, 0}), popped.at({2, 1}), large})
+        order.push_back(frame);
     for (size_t i = 1; i < order.size(); ++i) {
         SCOPED_TRACE(i);
         const float gap = (order[i] - order[i - 1]) * rvtest::BoardScenario::kStep;

@@ -12,7 +12,7 @@ namespace {
 // Draws a board in play offscreen. With RV_SCREENSHOTS set to a directory the frames looked at
 // are saved there.
 class GameBoardRenderTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         auto renderer = eng::SdlRenderer::createOffscreen({640, 960});
@@ -21,7 +21,8 @@ class GameBoardRenderTest : public rvtest::SceneTest {
         director().setRenderer(std::move(renderer));
     }
     eng::Color4B at(eng::Vec2 point, const char* shot) {
-        if (const char* dir = std::getenv("RV_SCREENSHOTS")) renderer_->saveFrame(std::string(dir) + "/" + shot);
+        if (const char* dir = std::getenv("RV_SCREENSHOTS"))
+            renderer_->saveFrame(std::string(dir) + "/" + shot);
         return renderer_->pixelAt(static_cast<int>(point.x * 2), static_cast<int>(point.y * 2));
     }
     eng::Vec2 screenPointOf(const rvtest::BoardScenario& s, int x, int y) const {

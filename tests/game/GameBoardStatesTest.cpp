@@ -11,7 +11,7 @@
 namespace {
 
 class GameBoardStatesTest : public rvtest::SceneTest {
-  protected:
+protected:
     GameBoard* start(GAME_MODE mode) {
         eng::Scene* scene = GameBoard::sceneWithGameMode(mode);
         auto* board = static_cast<GameBoard*>(scene->children().front());
@@ -77,7 +77,8 @@ TEST_F(GameBoardStatesTest, ClosingTheObjectiveDialogFillsTheBoardUntilItRestsWi
     stepSeconds(0.6f);
     board->levelReqClicked("lr_btnPlay");
     EXPECT_EQ(board->fsm->getCurrentStateName(), "fsmFillTiles");
-    for (int frame = 0; frame < 60 * 30 && board->fsm->getCurrentStateName() != "fsmWaitForTouch"; ++frame) step();
+    for (int frame = 0; frame < 60 * 30 && board->fsm->getCurrentStateName() != "fsmWaitForTouch"; ++frame)
+        step();
     ASSERT_EQ(board->fsm->getCurrentStateName(), "fsmWaitForTouch");
     EXPECT_TRUE(board->isBoardStable());
     for (int x = 0; x < board->cols; ++x)

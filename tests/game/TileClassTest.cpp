@@ -15,7 +15,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 class TileClassTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scenario_ = std::make_unique<rvtest::BoardScenario>(Rows{"111", "111", "111"});
@@ -32,7 +32,9 @@ class TileClassTest : public rvtest::SceneTest {
     int childrenOfEffectLayerNamed(const std::string& picture) {
         int n = 0;
         for (eng::Node* child : s().board().children())
-            if (auto* sprite = dynamic_cast<lh::LevelSprite*>(child); sprite && sprite->pictureName() == picture) ++n;
+            if (auto* sprite = dynamic_cast<lh::LevelSprite*>(child);
+                sprite && sprite->pictureName() == picture)
+                ++n;
         return n;
     }
 
@@ -76,7 +78,8 @@ TEST_F(TileClassTest, TheLargeCandysCellsShareOneColourAndOnlyOneShowsIt) {
         EXPECT_EQ(s().tile(x, y)->colour, 6);
         EXPECT_FALSE(s().tile(x, y)->main->isVisible());
     }
-    TileClass* random = TileClass::initWithType(TILE_TYPE_LARGE, -1, TILE_CREATE_EFFECT_NONE, 0, nullptr, nullptr);
+    TileClass* random =
+        TileClass::initWithType(TILE_TYPE_LARGE, -1, TILE_CREATE_EFFECT_NONE, 0, nullptr, nullptr);
     TileClass* follower =
         TileClass::initWithType(TILE_TYPE_LARGE_TOP_RIGHT, -1, TILE_CREATE_EFFECT_NONE, 0, nullptr, nullptr);
     EXPECT_GE(random->colour, 1);
