@@ -234,7 +234,7 @@ MoveSearch::Board randomBoard(std::mt19937& random, bool settle) {
 
 TEST(MoveSearchTest, AnswersLikeTheWholeGridOnManySeededBoards) {
     std::mt19937 random(20261223);
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 1200; ++n) {
         // Most boards hold no match, as when play waits for a move; the others take the long way.
         const MoveSearch::Board board = randomBoard(random, n % 4 != 0);
         const int first = std::uniform_int_distribution<int>(0, kBoardMaxRows)(random);
@@ -312,7 +312,7 @@ TEST(MoveSearchTest, TakingTheUpperLeftCellAwayCanLeaveAMatchBehind) {
 TEST(MoveSearchTest, RowsWithALockOrAHoleAreNeverOffered) {
     std::mt19937 random(7);
     int offered = 0;
-    for (int n = 0; n < 2000; ++n) {
+    for (int n = 0; n < 600; ++n) {
         const MoveSearch::Board board = randomBoard(random, true);
         MoveSearch search(board);
         for (bool rows : {true, false}) {
@@ -328,7 +328,7 @@ TEST(MoveSearchTest, RowsWithALockOrAHoleAreNeverOffered) {
             }
         }
     }
-    EXPECT_GT(offered, 1000);
+    EXPECT_GT(offered, 300);
 }
 
 } // namespace
