@@ -192,6 +192,20 @@ TEST_F(TileClassTest, EachDeleteAnimationSoundsAndHoldsTheCellForItsTime) {
     }
 }
 
+TEST_F(TileClassTest, SplashesAndBeamsLeaveNothingBehindInTheEffectLayer) {
+    const size_t before = s().board().childrenCount();
+    put("4")->destroyTileWithEffect(TILE_DELETE_EFFECT_SPLASH_LARGE, 0);
+    s().step(1);
+    EXPECT_EQ(childrenOfEffectLayerNamed("candy4Juice2"), 1);
+    s().board()
+        .addTileAt(1, 1, TILE_TYPE_LINE_BOMB_V, 3, TILE_CREATE_EFFECT_NONE, 0)
+        ->destroyTileWithEffect(TILE_DELETE_EFFECT_SLICE_BOMB, 0);
+    s().stepSeconds(1.3f);
+    EXPECT_EQ(childrenOfEffectLayerNamed("candy4Juice2"), 0);
+    EXPECT_EQ(childrenOfEffectLayerNamed("gp_lbombColor"), 0);
+    EXPECT_EQ(s().board().childrenCount(), before);
+}
+
 TEST_F(TileClassTest, ADyingOrFallingTileIgnoresDestruction) {
     TileClass* tile = put("2");
     tile->destroyTileWithEffect(TILE_DELETE_EFFECT_SPLASH, 0.2f);
