@@ -5,7 +5,7 @@
 #include "engine/Geometry.h"
 
 class AppDelegate {
-  public:
+public:
     // 568 when height / width is at least 1.6, else 480.
     static float designHeightForFrame(eng::Size framePixels);
 

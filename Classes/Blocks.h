@@ -11,7 +11,7 @@
 class TileClass;
 
 class Blocks : public eng::Ref {
-  public:
+public:
     // A new grid, all cells empty, held once by the caller.
     static Blocks* alloc();
 
@@ -48,7 +48,7 @@ class Blocks : public eng::Ref {
         moveBlock(cellX(from), cellY(from), cellX(to), cellY(to));
     }
 
-  private:
+private:
     Blocks() = default;
     static int cellX(eng::Vec2 point) { return static_cast<int>(point.x); }
     static int cellY(eng::Vec2 point) { return static_cast<int>(point.y); }

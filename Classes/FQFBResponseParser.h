@@ -10,7 +10,7 @@
 #include "FQFBTypes.h"
 
 class FQFBResponseParser {
-  public:
+public:
     // Entries of "data" in order, at most limit: name, UID and score, "unknown", "0" and 0 when missing.
     static std::optional<std::vector<LeaderboardEntry>> parseScores(const std::string& text, size_t limit);
     // Friends of "data" in order with score 0: name ("unknown" when missing) and the 64-bit

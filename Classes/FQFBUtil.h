@@ -19,13 +19,13 @@ class Sprite;
 
 // Told when a gift from a friend has been received.
 class FQFBUtilListener {
-  public:
+public:
     virtual ~FQFBUtilListener() = default;
     virtual void fbGiftReceived(const std::string& uid) = 0;
 };
 
 class FQFBUtil : public eng::Ref {
-  public:
+public:
     static constexpr size_t kMaxEntries = 100;
     static constexpr std::int64_t kGiftIntervalSeconds = 21600;
 
@@ -107,7 +107,7 @@ class FQFBUtil : public eng::Ref {
 
     ~FQFBUtil() override;
 
-  private:
+private:
     FQFBUtil() = default;
     bool init();
     const LeaderboardEntry* leaderboardEntry(size_t i) const;

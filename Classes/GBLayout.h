@@ -32,7 +32,7 @@ enum BOARD_ROTATION {
 };
 
 class GBLayout : public eng::Ref {
-  public:
+public:
     // Fields of a sheet row that hold cell codes: 10 rows of 9, top row first.
     static constexpr int kFieldsPerRow = kBoardCells;
 
@@ -85,7 +85,7 @@ class GBLayout : public eng::Ref {
     int lockSlots() const { return lockSlots_; }
     int segmentIdAtXY(int x, int y) const { return isBoardCell(x, y) ? segmentIds_[x][y] : 0; }
 
-  private:
+private:
     using Grid = std::array<std::array<int, kBoardMaxRows>, kBoardMaxCols>;
 
     GBLayout() = default;

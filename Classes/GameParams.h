@@ -66,7 +66,7 @@ enum class GameParam {
 };
 
 class GameParams : public eng::Ref {
-  public:
+public:
     static constexpr int kCandyColors = 8;
 
     static GameParams* sharedManager();
@@ -125,7 +125,7 @@ class GameParams : public eng::Ref {
     int star2Score = 0;
     int star3Score = 0;
 
-  private:
+private:
     GameParams() = default;
     static constexpr int index(GameParam param) { return static_cast<int>(param); }
     void setStored(GameParam param, double value) { stored_[index(param)] = value; }

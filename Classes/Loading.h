@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 
 class Loading : public FQLayer {
-  public:
+public:
     static eng::Scene* scene();
     // What `loadMainMenu` shows; until the main menu exists the host sets it.
     static void setNextSceneFactory(std::function<eng::Scene*()> factory);
@@ -21,7 +21,7 @@ class Loading : public FQLayer {
     FQProgressBar* loadingBar() const { return loadingBar_; }
     int step() const { return step_; }
 
-  private:
+private:
     friend class FQLayer;
     Loading() = default;
     FQProgressBar* loadingBar_ = nullptr;

@@ -54,8 +54,9 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
     Line line;
     line.extent = row ? LineDrag::rowExtent(board.slots, cols_, index)
                       : LineDrag::columnExtent(board.slots, rows_, index);
-    // The partner rule looks for the large candy's upper-left cell, then for the cell beside it
-    // in the other line: the lower-left one in a row, the upper-right one in a column.
+    // The large candy spans two lines: a line holding its upper-left cell moves with the next
+    // line, one holding its lower-left cell (a row) or upper-right cell (a column) with the one
+    // before.
     const TILE_TYPE other = row ? TILE_TYPE_LARGE : TILE_TYPE_LARGE_TOP_RIGHT;
     int topLeft = -1, beside = -1;
     const int length = row ? cols_ : rows_;

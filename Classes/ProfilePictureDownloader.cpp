@@ -118,7 +118,8 @@ bool isValidHost(const std::string& host) {
 
 // Empty when no usable host is configured.
 std::string pictureHost() {
-    const std::string host = eng::SettingsStore::getInstance()->getStringForKey(ProfilePictureDownloader::kHostKey);
+    const std::string host =
+        eng::SettingsStore::getInstance()->getStringForKey(ProfilePictureDownloader::kHostKey);
     if (isValidHost(host)) return host;
     eng::log("ProfilePictureDownloader: no usable picture host in the setting %s; no pictures are fetched",
              ProfilePictureDownloader::kHostKey);

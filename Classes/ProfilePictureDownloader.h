@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 
 class ProfilePictureDownloader : public eng::Ref {
-  public:
+public:
     static constexpr int kMaxUsers = 100;
     // A picture larger than this is cut off and discarded.
     static constexpr long kMaxPictureBytes = 1L << 20;
@@ -30,7 +30,7 @@ class ProfilePictureDownloader : public eng::Ref {
     // Releasing the object does not stop its worker.
     ~ProfilePictureDownloader() override;
 
-  private:
+private:
     ProfilePictureDownloader() = default;
     std::thread worker_;
 };

@@ -11,12 +11,12 @@
 namespace {
 
 class FreshStore {
-  public:
+public:
     FreshStore() { eng::FileUtils::getInstance()->setWritablePath(dir_.path()); }
     ~FreshStore() { eng::resetSingletons(); }
     eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
 
-  private:
+private:
     rvtest::TempDir dir_;
 };
 

@@ -17,7 +17,7 @@ class Sprite;
 } // namespace eng
 
 class DemoScene : public eng::Layer {
-  public:
+public:
     static eng::Scene* scene();
 
     bool init() override;
@@ -26,7 +26,7 @@ class DemoScene : public eng::Layer {
     void keyBackClicked() override;
     void didAccelerate(const eng::Acceleration& reading) override;
 
-  private:
+private:
     DemoScene() = default;
     void addBackground();
     void addOrbit();

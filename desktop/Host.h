@@ -6,7 +6,7 @@
 #include "engine/SdlRenderer.h"
 
 class Host {
-  public:
+public:
     explicit Host(const HostOptions& options) : options_(options) {}
     // Opens the window (or the offscreen frame when there is no display or --headless asks).
     bool open(eng::Size framePixels);
@@ -14,7 +14,7 @@ class Host {
     int run();
     bool isHeadless() const { return headless_; }
 
-  private:
+private:
     void pollEvents();
     void queueTilt();
     eng::Vec2 designPoint(int frameX, int frameY) const;

@@ -12,13 +12,17 @@ void Action::startWithTarget(Node* target) {
     target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void Action::step(float) {}
 
 void Action::update(float) {}
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
 bool ActionInterval::initWithDuration(float duration) {
     // A negative or NaN duration would never end, or end with NaN progress: act at once instead.
@@ -38,7 +42,9 @@ void ActionInterval::step(float dt) {
     update(reachedTime(elapsed_, duration_) ? 1.0f : std::clamp(elapsed_ / duration_, 0.0f, 1.0f));
 }
 
-bool ActionInterval::isDone() const { return reachedTime(elapsed_, duration_); }
+bool ActionInterval::isDone() const {
+    return reachedTime(elapsed_, duration_);
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

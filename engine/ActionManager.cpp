@@ -7,7 +7,9 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) {
     for (Element& element : elements_)
@@ -68,14 +70,17 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     std::vector<RefPtr<Action>> stopped;
     for (auto& slot : element->actions)
         if (slot) stopped.push_back(std::move(slot));
-    for (auto& action : stopped) action->stop();
+    for (auto& action : stopped)
+        action->stop();
     if (!updating_) compact();
 }
 
 void ActionManager::removeAllActions() {
     std::vector<RefPtr<Node>> targets;
-    for (Element& element : elements_) targets.push_back(element.target);
-    for (auto& target : targets) removeAllActionsFromTarget(target);
+    for (Element& element : elements_)
+        targets.push_back(element.target);
+    for (auto& target : targets)
+        removeAllActionsFromTarget(target);
     if (!updating_) elements_.clear();
 }
 

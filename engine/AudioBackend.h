@@ -8,7 +8,7 @@
 namespace eng {
 
 class AudioEngine::Backend {
-  public:
+public:
     virtual ~Backend() = default;
     virtual bool isSilent() const = 0;
 

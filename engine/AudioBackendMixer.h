@@ -14,7 +14,7 @@ struct _Mix_Music;
 namespace eng {
 
 class AudioBackendMixer : public AudioEngine::Backend {
-  public:
+public:
     // None, with the reason in `why`, when SDL cannot open an audio device.
     static std::unique_ptr<AudioBackendMixer> open(std::string& why);
     ~AudioBackendMixer() override;
@@ -37,7 +37,7 @@ class AudioBackendMixer : public AudioEngine::Backend {
     void stopEffects() override;
     void setEffectsVolume(float volume) override;
 
-  private:
+private:
     AudioBackendMixer() = default;
     // The decoded effect, loaded once; a file that fails to decode is logged once and stays null.
     Mix_Chunk* effect(const std::string& path);

@@ -6,7 +6,7 @@
 namespace eng {
 
 class AudioBackendSilent : public AudioEngine::Backend {
-  public:
+public:
     bool isSilent() const override { return true; }
 
     void playMusic(const std::string&, bool) override { musicState_ = Music::Playing; }
@@ -27,7 +27,7 @@ class AudioBackendSilent : public AudioEngine::Backend {
     void stopEffects() override {}
     void setEffectsVolume(float) override {}
 
-  private:
+private:
     enum class Music { Stopped, Playing, Paused };
     Music musicState_ = Music::Stopped;
     unsigned lastEffect_ = 0;

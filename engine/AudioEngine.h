@@ -10,7 +10,7 @@
 namespace eng {
 
 class AudioEngine {
-  public:
+public:
     static AudioEngine* getInstance();
     static void destroyInstance();
     // Before first use: true forces the silent backend (tests, headless runs).
@@ -51,7 +51,7 @@ class AudioEngine {
     class Backend;
     ~AudioEngine();
 
-  private:
+private:
     AudioEngine();
     void record(std::string request);
     // The full path of a sound file, or empty (logged once per name) when there is none.

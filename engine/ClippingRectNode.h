@@ -8,7 +8,7 @@
 namespace eng {
 
 class ClippingRectNode : public Node {
-  public:
+public:
     static ClippingRectNode* create(const Rect& clippingRegion);
     void setClippingRegion(const Rect& region) { region_ = region; }
     const Rect& clippingRegion() const { return region_; }
@@ -17,7 +17,7 @@ class ClippingRectNode : public Node {
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-  private:
+private:
     ClippingRectNode() = default;
     Rect region_;
     bool enabled_ = true;

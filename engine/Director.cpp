@@ -20,7 +20,9 @@ Director* Director::getInstance() {
     return instance();
 }
 
-bool Director::hasInstance() { return instance() != nullptr; }
+bool Director::hasInstance() {
+    return instance() != nullptr;
+}
 
 void Director::destroyInstance() {
     Director* director = instance();
@@ -63,10 +65,13 @@ AffineTransform Director::designToFrameTransform() const {
     return t;
 }
 
-void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+}
 
 void Director::purgeCachedData() {
-    for (auto& purge : purgers_) purge();
+    for (auto& purge : purgers_)
+        purge();
 }
 
 void Director::swapScene() {

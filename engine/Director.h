@@ -55,7 +55,9 @@ public:
     Size designResolutionSize() const { return designSize_; }
     // The design size in points (what scenes lay themselves out in).
     Size winSize() const { return designSize_; }
-    Size winSizeInPixels() const { return {designSize_.width * contentScale_, designSize_.height * contentScale_}; }
+    Size winSizeInPixels() const {
+        return {designSize_.width * contentScale_, designSize_.height * contentScale_};
+    }
     // Exact fit shows the whole design area.
     Size visibleSize() const { return designSize_; }
     Vec2 visibleOrigin() const { return {}; }

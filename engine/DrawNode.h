@@ -11,7 +11,7 @@
 namespace eng {
 
 class DrawNode : public Node {
-  public:
+public:
     static DrawNode* create();
 
     // The corners in order, either way round; a polygon with fewer than three is logged and skipped.
@@ -24,7 +24,7 @@ class DrawNode : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-  private:
+private:
     DrawNode() = default;
     void addFan(std::span<const Vec2> corners, Color4F color);
     std::vector<Vertex> vertices_;

@@ -25,7 +25,8 @@ std::string withSlash(std::string directory) {
 
 std::string defaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rivavede3/";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rivavede3/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/rivavede3/";
     return "./rivavede3-data/";
 }
 
@@ -48,10 +49,13 @@ void FileUtils::destroyInstance() {
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
-    for (auto& path : paths) searchPaths_.push_back(withSlash(std::move(path)));
+    for (auto& path : paths)
+        searchPaths_.push_back(withSlash(std::move(path)));
 }
 
-void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(withSlash(path)); }
+void FileUtils::addSearchPath(const std::string& path) {
+    searchPaths_.push_back(withSlash(path));
+}
 
 void FileUtils::addResourceRoot(const std::string& root) {
     addSearchPath(root);
@@ -60,7 +64,8 @@ void FileUtils::addResourceRoot(const std::string& root) {
     for (const auto& entry : std::filesystem::directory_iterator(root, error))
         if (entry.is_directory(error)) folders.push_back(entry.path().string());
     std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders) addSearchPath(folder);
+    for (const auto& folder : folders)
+        addSearchPath(folder);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -86,13 +91,16 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     return content.str();
 }
 
-void FileUtils::setWritablePath(const std::string& directory) { writablePath_ = withSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) {
+    writablePath_ = withSlash(directory);
+}
 
 std::string FileUtils::writablePath() const {
     std::string directory = writablePath_.empty() ? defaultDataDirectory() : writablePath_;
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    if (error) log("FileUtils: cannot create the data directory %s: %s", directory.c_str(), error.message().c_str());
+    if (error)
+        log("FileUtils: cannot create the data directory %s: %s", directory.c_str(), error.message().c_str());
     return directory;
 }
 

@@ -15,7 +15,7 @@ struct JniMethodInfo {
 };
 
 class JniHelper {
-  public:
+public:
     // Handed over when the library is loaded; there is none on the desktop.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();

@@ -11,7 +11,7 @@
 namespace eng {
 
 class LabelBMFont : public Node {
-  public:
+public:
     // A font that cannot be read is logged and yields none. Lines break at '\n' only; with a
     // width of 0 the lines align inside the widest one.
     static LabelBMFont* create(const std::string& text, const std::string& fntFile, float width = 0,
@@ -26,7 +26,7 @@ class LabelBMFont : public Node {
 
     bool hasColor() const override { return true; }
 
-  private:
+private:
     LabelBMFont() = default;
     bool initWithFont(const std::string& text, const std::string& fntFile, float width,
                       TextAlignment alignment);

@@ -63,7 +63,8 @@ void Layer::applyRegistrations(bool on) {
            : director->deviceInput().removeAccelerometerDelegate(this);
     }
     if (keypadEnabled_) {
-        on ? director->deviceInput().addKeypadDelegate(this) : director->deviceInput().removeKeypadDelegate(this);
+        on ? director->deviceInput().addKeypadDelegate(this)
+           : director->deviceInput().removeKeypadDelegate(this);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace eng {
 
 class LayerColor : public Layer {
-  public:
+public:
     // The window's size when no size is given.
     static LayerColor* create(Color4B color);
     static LayerColor* create(Color4B color, float width, float height);
@@ -14,7 +14,7 @@ class LayerColor : public Layer {
     bool hasColor() const override { return true; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-  private:
+private:
     LayerColor() = default;
     bool initWithColor(Color4B color, Size size);
 };

@@ -21,7 +21,7 @@ void assertFailed(const char* message, const char* file, const char* function, i
 
 } // namespace eng
 
-#define ENG_ASSERT(condition, message)                                                             \
-    do {                                                                                           \
-        if (!(condition)) eng::assertFailed((message), __FILE__, __func__, __LINE__);              \
+#define ENG_ASSERT(condition, message)                                                                       \
+    do {                                                                                                     \
+        if (!(condition)) eng::assertFailed((message), __FILE__, __func__, __LINE__);                        \
     } while (0)

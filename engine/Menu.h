@@ -11,7 +11,7 @@
 namespace eng {
 
 class Menu : public Layer {
-  public:
+public:
     static constexpr int kHandlerPriority = -128;
 
     // At the centre of the window, like every menu; items are placed relative to that.
@@ -26,11 +26,11 @@ class Menu : public Layer {
     void onTouchCancelled(Touch* touch) override;
     void onExit() override;
 
-  protected:
+protected:
     Menu() = default;
     bool initWithItems(std::initializer_list<MenuItem*> items);
 
-  private:
+private:
     MenuItem* itemForTouch(Touch* touch) const;
     bool isShown() const;
     RefPtr<MenuItem> selected_;

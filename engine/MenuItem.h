@@ -10,7 +10,7 @@
 namespace eng {
 
 class MenuItem : public Node {
-  public:
+public:
     using Callback = std::function<void(MenuItem*)>;
 
     static MenuItem* create(Callback callback = {});
@@ -26,18 +26,18 @@ class MenuItem : public Node {
     // The item's box in its parent's (the menu's) space.
     Rect rect() const { return boundingBox(); }
 
-  protected:
+protected:
     MenuItem() = default;
     bool initWithCallback(Callback callback);
 
-  private:
+private:
     Callback callback_;
     bool selected_ = false;
     bool enabled_ = true;
 };
 
 class MenuItemSprite : public MenuItem {
-  public:
+public:
     // None (logged) without a normal image; the images become the item's children.
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
                                   Callback callback = {});
@@ -50,11 +50,11 @@ class MenuItemSprite : public MenuItem {
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-  protected:
+protected:
     MenuItemSprite() = default;
     bool initWithImages(Node* normal, Node* selected, Node* disabled, Callback callback);
 
-  private:
+private:
     void showImage();
     Node* normal_ = nullptr;
     Node* selectedImage_ = nullptr;
@@ -62,13 +62,13 @@ class MenuItemSprite : public MenuItem {
 };
 
 class MenuItemImage : public MenuItemSprite {
-  public:
+public:
     // Pictures by file name; an empty name means none. A normal picture that cannot be loaded
     // yields none.
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile = "", Callback callback = {});
 
-  private:
+private:
     MenuItemImage() = default;
 };
 

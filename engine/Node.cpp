@@ -17,7 +17,9 @@ unsigned nextArrival() {
 }
 
 // The children as they are now, held, so that a walk survives a child that removes another.
-std::vector<RefPtr<Node>> held(const std::vector<Node*>& children) { return {children.begin(), children.end()}; }
+std::vector<RefPtr<Node>> held(const std::vector<Node*>& children) {
+    return {children.begin(), children.end()};
+}
 } // namespace
 
 Node::Node() = default;
@@ -26,7 +28,9 @@ Node* Node::create() {
     return createAutoreleased(new Node, [](Node* node) { return node->init(); });
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     // Only reached with no parent and no scheduler or action entries holding the node alive,
@@ -116,14 +120,28 @@ void Node::sortChildren() {
     childrenDirty_ = false;
 }
 
-void Node::setPosition(Vec2 position) { position_ = position; }
-void Node::setAnchorPoint(Vec2 anchor) { anchorPoint_ = anchor; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
-void Node::setScaleX(float scale) { scaleX_ = scale; }
-void Node::setScaleY(float scale) { scaleY_ = scale; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchorPoint_ = anchor;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
+void Node::setScaleX(float scale) {
+    scaleX_ = scale;
+}
+void Node::setScaleY(float scale) {
+    scaleY_ = scale;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     setScaleX(scaleX);
@@ -152,7 +170,8 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform().concat(t);
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform().concat(t);
     return t;
 }
 
@@ -196,7 +215,9 @@ void Node::scheduleUpdate(int priority) {
         this, [this](float dt) { update(dt); }, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { Director::getInstance()->scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::getInstance()->scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -212,7 +233,9 @@ bool Node::isSelectorScheduled(Scheduler::Selector selector) const {
     return Director::getInstance()->scheduler().isScheduled(const_cast<Node*>(this), selector);
 }
 
-void Node::unscheduleAllSelectors() { Director::getInstance()->scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    Director::getInstance()->scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     Director::getInstance()->scheduler().pauseTarget(this);
@@ -231,9 +254,15 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::getInstance()->actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::getInstance()->actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::getInstance()->actionManager().removeActionByTag(tag, this); }
+void Node::stopAllActions() {
+    Director::getInstance()->actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    Director::getInstance()->actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->actionManager().removeActionByTag(tag, this);
+}
 Action* Node::actionByTag(int tag) const {
     return Director::getInstance()->actionManager().actionByTag(tag, const_cast<Node*>(this));
 }
@@ -244,10 +273,12 @@ unsigned Node::runningActionCount() const {
 void Node::updateDisplayed(const Node* parent) {
     const bool opacityFromParent = parent && parent->cascadeOpacity_;
     const bool colorFromParent = parent && parent->cascadeColor_;
-    displayedOpacity_ = opacityFromParent ? static_cast<uint8_t>(opacity_ * parent->displayedOpacity_ / 255) : opacity_;
+    displayedOpacity_ =
+        opacityFromParent ? static_cast<uint8_t>(opacity_ * parent->displayedOpacity_ / 255) : opacity_;
     if (colorFromParent) {
         const Color3B tint = parent->displayedColor_;
-        displayedColor_ = {static_cast<uint8_t>(color_.r * tint.r / 255), static_cast<uint8_t>(color_.g * tint.g / 255),
+        displayedColor_ = {static_cast<uint8_t>(color_.r * tint.r / 255),
+                           static_cast<uint8_t>(color_.g * tint.g / 255),
                            static_cast<uint8_t>(color_.b * tint.b / 255)};
     } else {
         displayedColor_ = color_;
@@ -261,9 +292,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     sortChildren();
     // Drawing never changes the tree, so the children are walked in place.
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

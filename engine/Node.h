@@ -51,7 +51,9 @@ public:
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 anchorPoint() const { return anchorPoint_; }
     virtual void setAnchorPoint(Vec2 anchor);
-    Vec2 anchorPointInPoints() const { return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height}; }
+    Vec2 anchorPointInPoints() const {
+        return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    }
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
     float scaleX() const { return scaleX_; }

@@ -11,7 +11,7 @@
 namespace eng {
 
 class NotificationCenter {
-  public:
+public:
     static NotificationCenter* getInstance();
     static void destroyInstance();
 
@@ -33,7 +33,7 @@ class NotificationCenter {
     // this post, and one added is first called by the next post.
     void postNotification(const std::string& name, Ref* object = nullptr);
 
-  private:
+private:
     NotificationCenter() = default;
     struct Observer {
         Ref* target;

@@ -41,7 +41,7 @@ std::optional<std::map<std::string, std::string>> readDictionary(const std::stri
 }
 
 class Reader {
-  public:
+public:
     Reader(const std::map<std::string, std::string>& values, const std::string& fileName)
         : values_(values), fileName_(fileName) {}
 
@@ -76,7 +76,7 @@ class Reader {
     }
     bool ok() const { return ok_; }
 
-  private:
+private:
     const std::map<std::string, std::string>& values_;
     const std::string& fileName_;
     bool ok_ = true;

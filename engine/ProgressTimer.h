@@ -12,7 +12,7 @@
 namespace eng {
 
 class ProgressTimer : public Node {
-  public:
+public:
     enum class Type { Radial, Bar };
 
     // None (logged) without a sprite.
@@ -39,7 +39,7 @@ class ProgressTimer : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-  private:
+private:
     ProgressTimer() = default;
     bool initWithSprite(Sprite* sprite);
     std::vector<Vec2> radialOutline() const;

@@ -29,13 +29,16 @@ AutoreleasePool& AutoreleasePool::shared() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may destroy objects whose destructors autorelease more; those wait for the next drain.
     std::vector<Ref*> batch;
     batch.swap(objects_);
-    for (Ref* object : batch) object->release();
+    for (Ref* object : batch)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

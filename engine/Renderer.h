@@ -24,7 +24,7 @@ struct Vertex {
 };
 
 class Renderer {
-  public:
+public:
     virtual ~Renderer() = default;
 
     // `designToFrame` maps design points (y up) onto frame pixels (y up).
@@ -50,12 +50,12 @@ class Renderer {
     const AffineTransform& designToFrame() const { return designToFrame_; }
     Size framePixels() const { return framePixels_; }
 
-  protected:
+protected:
     virtual void onBeginFrame() {}
     // The clip to apply from now on, or none when `clipped` is false.
     virtual void applyScissor(bool clipped, const Rect& framePixels) = 0;
 
-  private:
+private:
     AffineTransform designToFrame_;
     Size framePixels_;
     std::vector<Rect> clips_;
@@ -63,7 +63,7 @@ class Renderer {
 
 // Draws nothing; records what was asked so tests can read the draws of the last frame.
 class NullRenderer : public Renderer {
-  public:
+public:
     struct Draw {
         const Texture2D* texture;
         std::size_t triangles;
@@ -77,11 +77,11 @@ class NullRenderer : public Renderer {
                        std::span<const int> indices, BlendMode blend) override;
     const std::vector<Draw>& draws() const { return draws_; }
 
-  protected:
+protected:
     void onBeginFrame() override { draws_.clear(); }
     void applyScissor(bool, const Rect&) override {}
 
-  private:
+private:
     std::vector<Draw> draws_;
 };
 

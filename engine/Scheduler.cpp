@@ -8,7 +8,8 @@ namespace {
 constexpr float kTolerance = 1e-5f;
 } // namespace
 
-void Scheduler::schedule(Ref* target, Selector selector, float interval, unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(Ref* target, Selector selector, float interval, unsigned repeat, float delay,
+                         bool paused) {
     for (Timer& timer : timers_) {
         if (!timer.removed && timer.target == target && timer.selector == selector) {
             timer.interval = interval;
@@ -63,8 +64,10 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer& timer : timers_) timer.removed = true;
-    for (UpdateEntry& entry : updates_) entry.removed = true;
+    for (Timer& timer : timers_)
+        timer.removed = true;
+    for (UpdateEntry& entry : updates_)
+        entry.removed = true;
     pausedTargets_.clear();
     if (!updating_) compact();
 }
@@ -122,8 +125,9 @@ void Scheduler::update(float dt) {
 void Scheduler::compact() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
                   timers_.end());
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& u) { return u.removed; }),
-                   updates_.end());
+    updates_.erase(
+        std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& u) { return u.removed; }),
+        updates_.end());
     auto byPriority = [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; };
     if (!std::is_sorted(updates_.begin(), updates_.end(), byPriority))
         std::stable_sort(updates_.begin(), updates_.end(), byPriority);

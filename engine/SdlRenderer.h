@@ -18,7 +18,7 @@ struct SDL_Window;
 namespace eng {
 
 class SdlRenderer : public Renderer {
-  public:
+public:
     enum class Offscreen {
         // SDL's software renderer into a memory surface: small and available everywhere.
         Software,
@@ -49,11 +49,11 @@ class SdlRenderer : public Renderer {
     void setClearColor(Color4B color) { clearColor_ = color; }
     void toggleFullscreen();
 
-  protected:
+protected:
     void onBeginFrame() override;
     void applyScissor(bool clipped, const Rect& framePixels) override;
 
-  private:
+private:
     SdlRenderer() = default;
     SDL_Texture* backendTexture(const Texture2D& texture);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);

@@ -13,7 +13,7 @@ struct sqlite3;
 namespace eng {
 
 class SettingsDatabase {
-  public:
+public:
     explicit SettingsDatabase(std::string path);
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;
@@ -31,7 +31,7 @@ class SettingsDatabase {
     bool write(const std::map<std::string, SettingsValue>& values, const std::set<std::string>& keys,
                std::string& why);
 
-  private:
+private:
     enum class Outcome { Opened, Unreadable, Unavailable };
     Outcome attempt(std::map<std::string, SettingsValue>& rows, std::string& why);
     Outcome failure(int code, std::string& why);

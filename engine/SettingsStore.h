@@ -14,7 +14,7 @@
 namespace eng {
 
 class SettingsStore {
-  public:
+public:
     static SettingsStore* getInstance();
     static void destroyInstance(); // without flushing: unflushed changes are dropped
 
@@ -39,7 +39,7 @@ class SettingsStore {
 
     ~SettingsStore();
 
-  private:
+private:
     SettingsStore();
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -13,7 +13,8 @@ std::vector<void (*)()>& registry() {
 
 void registerSingletonReset(void (*destroy)()) {
     auto& functions = registry();
-    if (std::find(functions.begin(), functions.end(), destroy) == functions.end()) functions.push_back(destroy);
+    if (std::find(functions.begin(), functions.end(), destroy) == functions.end())
+        functions.push_back(destroy);
 }
 
 void resetSingletons() {

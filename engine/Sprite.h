@@ -11,7 +11,7 @@
 namespace eng {
 
 class Sprite : public Node {
-  public:
+public:
     // An empty sprite (draws nothing until it gets a frame).
     static Sprite* create();
     // Files go through the texture cache; a missing picture is logged and yields none.
@@ -49,10 +49,10 @@ class Sprite : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-  protected:
+protected:
     Sprite() = default;
 
-  private:
+private:
     RefPtr<SpriteFrame> frame_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;

@@ -10,13 +10,13 @@
 namespace eng {
 
 class SpriteBatchNode : public Node {
-  public:
+public:
     // The picture goes through the texture cache; a missing one is logged and yields none.
     static SpriteBatchNode* create(const std::string& file);
     static SpriteBatchNode* createWithTexture(Texture2D* texture);
     Texture2D* texture() const { return texture_.get(); }
 
-  private:
+private:
     SpriteBatchNode() = default;
     bool initWithTexture(Texture2D* texture);
     RefPtr<Texture2D> texture_;

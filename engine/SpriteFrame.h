@@ -12,7 +12,7 @@
 namespace eng {
 
 class SpriteFrame : public Ref {
-  public:
+public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels);
     static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                Vec2 trimOffsetInPixels, Size originalSizeInPixels);
@@ -25,7 +25,7 @@ class SpriteFrame : public Ref {
     // The original size in points.
     Size originalSize() const;
 
-  private:
+private:
     SpriteFrame() = default;
     bool init(Texture2D* texture, const Rect& rect, bool rotated, Vec2 trimOffset, Size originalSize);
 

@@ -10,7 +10,7 @@
 namespace eng {
 
 class SpriteFrameCache {
-  public:
+public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
@@ -23,7 +23,7 @@ class SpriteFrameCache {
     void removeSpriteFrames() { frames_.clear(); }
     std::size_t count() const { return frames_.size(); }
 
-  private:
+private:
     SpriteFrameCache() = default;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
 };

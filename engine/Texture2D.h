@@ -14,7 +14,7 @@ struct SDL_Surface;
 namespace eng {
 
 class Texture2D : public Ref {
-  public:
+public:
     // Loads a PNG (or any format SDL2_image reads) from a full path; logs and yields none on failure.
     static Texture2D* createWithFile(const std::string& path);
     // Takes ownership of the surface, whatever its format.
@@ -34,7 +34,7 @@ class Texture2D : public Ref {
     // Never reused, so backends can key their copies by it.
     uint64_t uniqueId() const { return id_; }
 
-  private:
+private:
     Texture2D() = default;
     bool initWithSurface(SDL_Surface* surface);
 

@@ -10,7 +10,7 @@
 namespace eng {
 
 class TextureCache {
-  public:
+public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
@@ -24,7 +24,7 @@ class TextureCache {
     void removeAllTextures() { textures_.clear(); }
     std::size_t count() const { return textures_.size(); }
 
-  private:
+private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };

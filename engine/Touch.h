@@ -8,7 +8,8 @@ namespace eng {
 
 class Touch : public Ref {
 public:
-    explicit Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
+    explicit Touch(int id, Vec2 location)
+        : id_(id), location_(location), previous_(location), start_(location) {}
     int id() const { return id_; }
     Vec2 location() const { return location_; }
     Vec2 previousLocation() const { return previous_; }

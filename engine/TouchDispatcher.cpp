@@ -5,9 +5,10 @@
 namespace eng {
 
 void TouchDispatcher::insert(Handler handler) {
-    auto at = std::upper_bound(handlers_.begin(), handlers_.end(), handler, [](const Handler& a, const Handler& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-    });
+    auto at =
+        std::upper_bound(handlers_.begin(), handlers_.end(), handler, [](const Handler& a, const Handler& b) {
+            return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+        });
     handlers_.insert(at, std::move(handler));
 }
 
@@ -44,7 +45,8 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 void TouchDispatcher::removeAllDelegates() {
     if (dispatching_) {
         pendingAdds_.clear();
-        for (const Handler& handler : handlers_) pendingRemovals_.push_back(handler.delegate);
+        for (const Handler& handler : handlers_)
+            pendingRemovals_.push_back(handler.delegate);
         return;
     }
     handlers_.clear();
@@ -53,7 +55,8 @@ void TouchDispatcher::removeAllDelegates() {
 void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
     for (Handler& pending : pendingAdds_)
         if (pending.delegate == delegate) pending.priority = priority;
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.delegate == delegate; });
+    auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                           [&](const Handler& h) { return h.delegate == delegate; });
     if (it == handlers_.end()) return;
     if (dispatching_) {
         // Reordering now would shift the handlers being walked: applied when the delivery ends.
@@ -67,23 +70,28 @@ void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
 }
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.delegate == delegate; });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const Handler& h) { return h.delegate == delegate; });
 }
 
 bool TouchDispatcher::isPendingRemoval(const TouchDelegate* delegate) const {
     return std::find(pendingRemovals_.begin(), pendingRemovals_.end(), delegate) != pendingRemovals_.end();
 }
 
-void TouchDispatcher::queue(Phase phase, int id, Vec2 designPoint) { queue_.push_back({phase, id, designPoint}); }
+void TouchDispatcher::queue(Phase phase, int id, Vec2 designPoint) {
+    queue_.push_back({phase, id, designPoint});
+}
 
 void TouchDispatcher::dispatchQueued() {
     std::vector<Event> events;
     events.swap(queue_);
-    for (const Event& event : events) dispatch(event.phase, event.id, event.point);
+    for (const Event& event : events)
+        dispatch(event.phase, event.id, event.point);
 }
 
 Touch* TouchDispatcher::touchFor(Phase phase, int id, Vec2 point) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const RefPtr<Touch>& t) { return t->id() == id; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const RefPtr<Touch>& t) { return t->id() == id; });
     if (phase == Phase::Began) {
         if (it != touches_.end()) touches_.erase(it); // a lost end: start afresh
         touches_.emplace_back(new Touch(id, point));
@@ -133,7 +141,8 @@ void TouchDispatcher::dispatch(Phase phase, int id, Vec2 point) {
 void TouchDispatcher::applyPending() {
     std::vector<TouchDelegate*> removals;
     removals.swap(pendingRemovals_);
-    for (TouchDelegate* delegate : removals) removeDelegate(delegate);
+    for (TouchDelegate* delegate : removals)
+        removeDelegate(delegate);
     std::vector<Handler> adds;
     adds.swap(pendingAdds_);
     for (Handler& handler : adds) {

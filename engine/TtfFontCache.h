@@ -12,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace eng {
 
 class TtfFontCache {
-  public:
+public:
     static TtfFontCache* getInstance();
     static void destroyInstance();
 
@@ -21,7 +21,7 @@ class TtfFontCache {
     // The file a name resolves to (the fallback when it is not found).
     std::string pathFor(const std::string& name);
 
-  private:
+private:
     TtfFontCache();
     ~TtfFontCache();
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -13,7 +13,7 @@ class LevelSprite;
 class LevelBatch;
 
 class CustomClassRegistry {
-  public:
+public:
     static CustomClassRegistry* getInstance();
     static void destroyInstance();
 
@@ -31,7 +31,7 @@ class CustomClassRegistry {
     template <class T> void registerClass(int tag);
     const Entry* find(int tag) const;
 
-  private:
+private:
     CustomClassRegistry() = default;
     std::map<int, Entry> entries_;
 };

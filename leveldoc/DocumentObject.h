@@ -13,7 +13,7 @@ namespace lh {
 class LevelLoader;
 
 class DocumentObject {
-  public:
+public:
     virtual ~DocumentObject() = default;
 
     const std::string& uniqueName() const { return uniqueName_; }
@@ -27,10 +27,10 @@ class DocumentObject {
     // None until the node has been placed by a loader, and again once that loader is gone.
     LevelLoader* owningLoader() const { return loader_; }
 
-  protected:
+protected:
     void takeDescription(const NodeDescription& description);
 
-  private:
+private:
     friend class LevelLoader;
     // A record of the registered class named by the class name, filled from the properties.
     void attachRecord();

@@ -15,7 +15,7 @@
 namespace lh {
 
 class DocumentReader {
-  public:
+public:
     DocumentReader(const Json::Value& value, std::string file, std::string path = {});
 
     const std::string& file() const { return file_; }
@@ -49,7 +49,7 @@ class DocumentReader {
     // Logs one problem found at this object's member `key` (empty: the object itself).
     void report(const char* key, const std::string& problem) const;
 
-  private:
+private:
     const Json::Value* member(const char* key) const;
     std::string where(const std::string& key) const;
     bool readPair(const Json::Value& value, const char* first, const char* second, float& a, float& b) const;

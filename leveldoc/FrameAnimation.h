@@ -6,7 +6,7 @@
 namespace lh {
 
 class FrameAnimation : public eng::ActionInterval {
-  public:
+public:
     static constexpr int kTag = 0x4c48; // one frame animation per sprite at a time
     // loops 0 repeats for ever.
     static FrameAnimation* create(int frames, float delay, int loops);
@@ -14,7 +14,7 @@ class FrameAnimation : public eng::ActionInterval {
     bool isDone() const override;
     FrameAnimation* clone() const override { return create(frames_, delay_, loops_); }
 
-  private:
+private:
     FrameAnimation() = default;
     int frames_ = 1;
     float delay_ = 0.1f;

@@ -10,7 +10,7 @@
 namespace lh {
 
 class LevelBatch : public eng::Node, public DocumentObject {
-  public:
+public:
     // None (logged) when the sheet or its page cannot be loaded.
     static LevelBatch* create(const NodeDescription& description);
     static LevelBatch* create(const std::string& sheet, const std::string& document);
@@ -19,7 +19,7 @@ class LevelBatch : public eng::Node, public DocumentObject {
     const std::string& sheetDocument() const { return document_; }
     eng::Texture2D* texture() const { return texture_.get(); }
 
-  private:
+private:
     LevelBatch() = default;
     bool initWithDescription(const NodeDescription& description);
 

@@ -67,7 +67,7 @@ std::optional<PathFollowDescription> readPathFollow(const DocumentReader& node) 
 }
 
 class NodeReader {
-  public:
+public:
     explicit NodeReader(std::set<std::string>& names) : names_(names) {}
 
     NodeDescription read(const DocumentReader& in, NodeDescription::Kind fallbackKind,
@@ -118,7 +118,7 @@ class NodeReader {
         return node;
     }
 
-  private:
+private:
     static NodeDescription::Kind kindOf(const DocumentReader& in, NodeDescription::Kind fallback) {
         const std::string type = in.string("type");
         if (type == "sprite") return NodeDescription::Kind::Sprite;

@@ -7,10 +7,10 @@
 namespace lh {
 
 class LevelLayer : public eng::Node, public DocumentObject {
-  public:
+public:
     static LevelLayer* create(const NodeDescription& description);
 
-  private:
+private:
     LevelLayer() = default;
 };
 

@@ -19,7 +19,7 @@ namespace lh {
 class LevelBatch;
 
 class LevelSprite : public eng::Sprite, public DocumentObject, public eng::TouchDelegate {
-  public:
+public:
     // A missing picture is logged with the description's place; the sprite is still made, without
     // a picture, so lookups by name keep working.
     static LevelSprite* create(const NodeDescription& description, LevelBatch* batch = nullptr);
@@ -91,10 +91,10 @@ class LevelSprite : public eng::Sprite, public DocumentObject, public eng::Touch
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override { onTouchEnded(touch); }
 
-  protected:
+protected:
     LevelSprite() = default;
 
-  private:
+private:
     friend class LevelLoader;
     using Observer = std::function<void(TouchInfo*)>;
     template <class T> void setObserver(Observer& slot, T* target, void (T::*method)(TouchInfo*)) {

@@ -10,7 +10,7 @@
 namespace lh {
 
 class PathMovement : public eng::ActionInterval {
-  public:
+public:
     static constexpr const char* kEndedNotification = "LHPathMovementHasEndedNotification";
     static constexpr int kTag = 0x504d;
     // None for fewer than two points.
@@ -20,7 +20,7 @@ class PathMovement : public eng::ActionInterval {
     bool isDone() const override;
     PathMovement* clone() const override { return create(points_, duration_, loop_); }
 
-  private:
+private:
     PathMovement() = default;
     std::vector<eng::Vec2> points_;
     std::vector<float> distances_; // from the start to each point

@@ -10,12 +10,12 @@ namespace lh {
 using PropertyDictionary = std::map<std::string, std::string>;
 
 class PropertyRecord {
-  public:
+public:
     virtual ~PropertyRecord() = default;
     virtual std::string className() const = 0;
     virtual void setPropertiesFromDictionary(const PropertyDictionary& dictionary) = 0;
 
-  protected:
+protected:
     // Each leaves the field as it is when the key is absent.
     static void read(const PropertyDictionary& dictionary, const char* key, std::string& field);
     // The leading decimal value of the text; 0 when there is none.

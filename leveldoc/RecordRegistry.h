@@ -11,7 +11,7 @@
 namespace lh {
 
 class RecordRegistry {
-  public:
+public:
     static RecordRegistry* getInstance();
     static void destroyInstance();
 
@@ -24,7 +24,7 @@ class RecordRegistry {
     std::unique_ptr<PropertyRecord> create(const std::string& className,
                                            const PropertyDictionary& properties) const;
 
-  private:
+private:
     RecordRegistry() = default;
     std::map<std::string, Factory> factories_;
 };

@@ -47,7 +47,7 @@ struct Sheet {
 };
 
 class SheetDocument {
-  public:
+public:
     static constexpr float kPageLimit = 2048;
 
     // Every fault is logged with the file and the place; what is sound is kept. None only when
@@ -58,7 +58,7 @@ class SheetDocument {
     const Sheet* sheet(const std::string& name) const;
     const std::map<std::string, Sheet>& sheets() const { return sheets_; }
 
-  private:
+private:
     std::string fileName_;
     std::map<std::string, Sheet> sheets_;
 };

@@ -15,7 +15,7 @@
 namespace lh {
 
 class SheetLibrary {
-  public:
+public:
     static SheetLibrary* getInstance();
     static void destroyInstance();
 
@@ -29,7 +29,7 @@ class SheetLibrary {
     std::size_t frameCount() const { return frames_.size(); }
     void removeUnusedFrames();
 
-  private:
+private:
     SheetLibrary() = default;
     std::map<std::string, std::optional<SheetDocument>> documents_;
     // Pages that could not be used, so each is reported once.

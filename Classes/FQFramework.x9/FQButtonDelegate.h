@@ -4,7 +4,7 @@
 #include <string>
 
 class FQButtonDelegate {
-  public:
+public:
     virtual ~FQButtonDelegate() = default;
     virtual void FQButtonClickedForUniqueName(const std::string& uniqueName) = 0;
 };

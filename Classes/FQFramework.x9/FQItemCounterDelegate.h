@@ -4,7 +4,7 @@
 #include <string>
 
 class FQItemCounterDelegate {
-  public:
+public:
     virtual ~FQItemCounterDelegate() = default;
     virtual void FQItemCounterValueChanged(long value, const std::string& uniqueName) = 0;
 };

@@ -6,7 +6,7 @@
 #include "engine/Geometry.h"
 
 class FQLayer : public FQLayerLHPhysic {
-  public:
+public:
     // Two-phase creation for any layer class with a default constructor.
     template <class T = FQLayer> static T* create() {
         return eng::createAutoreleased(new T, [](T* layer) { return layer->init(); });
@@ -26,6 +26,6 @@ class FQLayer : public FQLayerLHPhysic {
     float designScaleY = 1;
     float minDesignScale = 1;
 
-  protected:
+protected:
     FQLayer() = default;
 };

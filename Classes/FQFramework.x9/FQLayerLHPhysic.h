@@ -32,7 +32,7 @@ class FQLayerLHPhysic : public eng::Layer,
                         private FQProgressMeterDelegate,
                         private FQProgressRadialDelegate,
                         private FQItemCounterDelegate {
-  public:
+public:
     static constexpr int kMaxPhysicsSubSteps = 25;
     // The lengths of the world steps one tick of dt seconds makes.
     static std::vector<float> physicsSubSteps(float dt);
@@ -82,12 +82,12 @@ class FQLayerLHPhysic : public eng::Layer,
     bool guiEnabled = false;
     std::unique_ptr<b2World> world;
 
-  protected:
+protected:
     FQLayerLHPhysic() = default;
     // Runs after each world step.
     virtual void afterStep() {}
     void physicsTick(float dt);
 
-  private:
+private:
     void connectWidgets();
 };

@@ -8,7 +8,7 @@
 #include "leveldoc/LevelSprite.h"
 
 class FQProgressBar : public lh::LevelSprite {
-  public:
+public:
     static constexpr int kTag = 8;
 
     void postInit() override;
@@ -39,7 +39,7 @@ class FQProgressBar : public lh::LevelSprite {
     bool isPaused() const { return paused_; }
     const eng::Rect& clipRect() const { return clipRect_; }
 
-  private:
+private:
     void startUpdating();
     void stopUpdating();
     void refreshBatchScale();

@@ -4,7 +4,7 @@
 #include <string>
 
 class FQProgressBarDelegate {
-  public:
+public:
     virtual ~FQProgressBarDelegate() = default;
     virtual void FQProgressBarValueChanged(float value, const std::string& uniqueName) = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class FQProgressMeterDelegate {
-  public:
+public:
     virtual ~FQProgressMeterDelegate() = default;
     virtual void FQProgressMeterValueChanged(float value, const std::string& uniqueName) = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class FQProgressRadialDelegate {
-  public:
+public:
     virtual ~FQProgressRadialDelegate() = default;
     virtual void FQProgressRadialValueChanged(float value, const std::string& uniqueName) = 0;
 };

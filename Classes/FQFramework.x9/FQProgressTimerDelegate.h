@@ -4,7 +4,7 @@
 #include <string>
 
 class FQProgressTimerDelegate {
-  public:
+public:
     virtual ~FQProgressTimerDelegate() = default;
     virtual void FQProgressTimerValueChanged(float value, const std::string& uniqueName) = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class FQScoreCounterDelegate {
-  public:
+public:
     virtual ~FQScoreCounterDelegate() = default;
     virtual void FQScoreCounterValueChanged(long value, const std::string& uniqueName) = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class FQSlideBarDelegate {
-  public:
+public:
     virtual ~FQSlideBarDelegate() = default;
     virtual void FQSlideBarValueChanged(float value, const std::string& uniqueName) = 0;
 };

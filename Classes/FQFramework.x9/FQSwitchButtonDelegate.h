@@ -4,7 +4,7 @@
 #include <string>
 
 class FQSwitchButtonDelegate {
-  public:
+public:
     virtual ~FQSwitchButtonDelegate() = default;
     virtual void FQSwitchButtonValueChanged(bool status, const std::string& uniqueName) = 0;
 };

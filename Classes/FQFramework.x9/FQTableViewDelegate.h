@@ -4,7 +4,7 @@
 #include <string>
 
 class FQTableViewDelegate {
-  public:
+public:
     virtual ~FQTableViewDelegate() = default;
     virtual void FQTableViewButton(const std::string& spriteName, int index, const std::string& cellName,
                                    const std::string& tableUniqueName) = 0;

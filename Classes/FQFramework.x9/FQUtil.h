@@ -15,7 +15,7 @@ class Node;
 }
 
 class FQUtil : public eng::Ref {
-  public:
+public:
     // Created on first use, from the director's design resolution at that moment.
     static FQUtil* sharedManager();
     static void destroyInstance();
@@ -88,7 +88,7 @@ class FQUtil : public eng::Ref {
 
     ~FQUtil() override;
 
-  private:
+private:
     FQUtil() = default;
     void transformationInit();
 };

@@ -6,7 +6,7 @@
 #include "leveldoc/PropertyRecord.h"
 
 class LHLabelBMFont : public lh::PropertyRecord {
-  public:
+public:
     static constexpr const char* kClassName = "LHLabelBMFont";
     std::string className() const override { return kClassName; }
     void setPropertiesFromDictionary(const lh::PropertyDictionary& dictionary) override;

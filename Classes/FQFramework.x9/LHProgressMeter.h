@@ -6,7 +6,7 @@
 #include "leveldoc/PropertyRecord.h"
 
 class LHProgressMeter : public lh::PropertyRecord {
-  public:
+public:
     static constexpr const char* kClassName = "LHProgressMeter";
     std::string className() const override { return kClassName; }
     void setPropertiesFromDictionary(const lh::PropertyDictionary& dictionary) override;

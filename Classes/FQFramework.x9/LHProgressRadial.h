@@ -6,7 +6,7 @@
 #include "leveldoc/PropertyRecord.h"
 
 class LHProgressRadial : public lh::PropertyRecord {
-  public:
+public:
     static constexpr const char* kClassName = "LHProgressRadial";
     std::string className() const override { return kClassName; }
     void setPropertiesFromDictionary(const lh::PropertyDictionary& dictionary) override;

@@ -6,7 +6,7 @@
 #include "leveldoc/PropertyRecord.h"
 
 class LHScoreCounter : public lh::PropertyRecord {
-  public:
+public:
     static constexpr const char* kClassName = "LHScoreCounter";
     std::string className() const override { return kClassName; }
     void setPropertiesFromDictionary(const lh::PropertyDictionary& dictionary) override;

@@ -6,7 +6,7 @@
 #include "leveldoc/PropertyRecord.h"
 
 class TemporaryDummyClass : public lh::PropertyRecord {
-  public:
+public:
     static constexpr const char* kClassName = "TemporaryDummyClass";
     std::string className() const override { return kClassName; }
     void setPropertiesFromDictionary(const lh::PropertyDictionary&) override {}

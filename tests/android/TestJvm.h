@@ -17,7 +17,7 @@ JavaVM* bridgeJvm();
 
 // Static controls of "com/fernquill/rivavede3/Rivavede3" in bridgeJvm().
 class JavaStandIn {
-  public:
+public:
     static void reset();
     static void setSessionValid(bool valid);
     static void setFailing(bool failing);

@@ -8,9 +8,13 @@ LogCapture::LogCapture() {
     previous_ = eng::setLogSink([this](eng::LogLevel, const std::string& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { eng::setLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    eng::setLogSink(std::move(previous_));
+}
 
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 int LogCapture::count(const std::string& fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {

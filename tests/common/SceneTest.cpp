@@ -25,10 +25,13 @@ void SceneTest::run(eng::Scene* scene) {
 }
 
 void SceneTest::step(int frames) {
-    for (int i = 0; i < frames; ++i) director().mainLoop(kStep);
+    for (int i = 0; i < frames; ++i)
+        director().mainLoop(kStep);
 }
 
-void SceneTest::stepSeconds(float seconds) { step(static_cast<int>(std::lround(seconds / kStep))); }
+void SceneTest::stepSeconds(float seconds) {
+    step(static_cast<int>(std::lround(seconds / kStep)));
+}
 
 void SceneTest::touchBegan(eng::Vec2 point, int id) {
     director().touchDispatcher().queue(Phase::Began, id, point);
@@ -52,7 +55,8 @@ void SceneTest::tap(eng::Vec2 point, int id) {
 
 void SceneTest::drag(eng::Vec2 from, eng::Vec2 to, int steps, int id) {
     touchBegan(from, id);
-    for (int i = 1; i <= steps; ++i) touchMoved(from + (to - from) * (static_cast<float>(i) / steps), id);
+    for (int i = 1; i <= steps; ++i)
+        touchMoved(from + (to - from) * (static_cast<float>(i) / steps), id);
     touchEnded(to, id);
 }
 

@@ -18,7 +18,7 @@ using Requests = std::vector<std::string>;
 
 // Sets an environment variable for as long as it lives.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value, 1);
@@ -30,14 +30,14 @@ class ScopedEnv {
             unsetenv(name_);
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 // The fixture's audio is silent; MixerAudioTest asks for the real backend.
 class AudioEngineTest : public rvtest::EngineTest {
-  protected:
+protected:
     AudioEngine* audio() { return AudioEngine::getInstance(); }
 };
 
@@ -120,7 +120,7 @@ TEST_F(AudioEngineTest, MissingFileIsOneLogLineAndNothingPlays) {
 }
 
 class MixerAudioTest : public AudioEngineTest {
-  protected:
+protected:
     void SetUp() override {
         AudioEngineTest::SetUp();
         AudioEngine::setSilent(false);

@@ -10,7 +10,7 @@ namespace {
 
 // The scissor of each draw as the null renderer saw it, on a frame 1.5 times the design.
 class ClipTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         director().setFrameSize({480, 720});

@@ -12,7 +12,7 @@ namespace {
 
 // A layer below the menu's priority that counts the touches reaching it.
 class CountingLayer : public eng::Layer {
-  public:
+public:
     static CountingLayer* create() {
         return eng::createAutoreleased(new CountingLayer, [](CountingLayer* l) { return l->init(); });
     }
@@ -24,7 +24,7 @@ class CountingLayer : public eng::Layer {
 };
 
 class MenuTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene = eng::Scene::create();

@@ -13,7 +13,7 @@ using eng::NotificationCenter;
 struct Listener : eng::Ref {};
 
 class NotificationCenterTest : public rvtest::EngineTest {
-  protected:
+protected:
     NotificationCenter* centre() { return NotificationCenter::getInstance(); }
     // Registers `target` for `name`; each call appends "<who>:<name>" to calls.
     void watch(Listener& target, const std::string& who, const std::string& name,

@@ -13,7 +13,7 @@ constexpr eng::Color4B kWhite{255, 255, 255, 255};
 
 // A 100 x 100 point white picture centred at (160, 240), over black.
 class ProgressTimerTest : public OffscreenSceneTest {
-  protected:
+protected:
     void SetUp() override {
         OffscreenSceneTest::SetUp();
         scene = eng::Scene::create();

@@ -25,7 +25,7 @@ void savePng(eng::Texture2D* texture, const std::string& path);
 
 // A 320 x 480 design drawn into a 640 x 960 offscreen frame.
 class OffscreenSceneTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override;
     virtual eng::SdlRenderer::Offscreen offscreenKind() const {
         return eng::SdlRenderer::Offscreen::Software;
@@ -34,7 +34,7 @@ class OffscreenSceneTest : public SceneTest {
     // A pixel of the last frame at a design point.
     eng::Color4B pixelAtDesign(eng::Vec2 point) const;
 
-  private:
+private:
     eng::SdlRenderer* renderer_ = nullptr;
 };
 

@@ -90,7 +90,7 @@ const Barrier kFullDisk{
     "database or disk is full"};
 
 class FailedFlushTest : public rvtest::EngineTest, public ::testing::WithParamInterface<Barrier> {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (std::string why = GetParam().prepare(dataDir()); !why.empty())

@@ -33,7 +33,7 @@ void execute(const std::string& path, const std::string& sql) {
 }
 
 class SettingsStoreTest : public rvtest::EngineTest {
-  protected:
+protected:
     SettingsStore* store() { return SettingsStore::getInstance(); }
     SettingsStore* reopen() {
         SettingsStore::destroyInstance();

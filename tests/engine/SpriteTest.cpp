@@ -15,7 +15,7 @@ namespace rvtest {
 namespace {
 
 class SpriteTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         savePng(solidTexture(100, 60, {255, 0, 0, 255}), dataDir() + "/red.png");

@@ -11,7 +11,7 @@
 namespace {
 
 class Recorder : public FQProgressBarDelegate {
-  public:
+public:
     void FQProgressBarValueChanged(float value, const std::string& name) override {
         values.push_back(value);
         last = name;
@@ -21,7 +21,7 @@ class Recorder : public FQProgressBarDelegate {
 };
 
 class FQProgressBarTest : public rvtest::SceneTest {
-  protected:
+protected:
     FQProgressBar* make(lh::PropertyDictionary properties, bool inBatch = false) {
         FQRegisterRecordClasses();
         lh::CustomClassRegistry::getInstance()->registerClass<FQProgressBar>(8);

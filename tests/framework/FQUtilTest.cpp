@@ -7,7 +7,7 @@
 namespace {
 
 class FQUtilTest : public rvtest::SceneTest {
-  protected:
+protected:
     void design(float height) {
         director().setDesignResolutionSize(320, height, eng::ResolutionPolicy::ExactFit);
     }

@@ -11,7 +11,7 @@
 namespace {
 
 class RecordTest : public rvtest::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FQRegisterRecordClasses();

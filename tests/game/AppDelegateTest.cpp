@@ -13,7 +13,7 @@
 namespace {
 
 class AppDelegateTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::AudioEngine::setSilent(true);

@@ -12,7 +12,7 @@ struct FakeTiles {
 };
 
 class BlocksTest : public rvtest::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         grid = eng::RefPtr<Blocks>(Blocks::alloc());

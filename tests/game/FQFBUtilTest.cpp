@@ -43,7 +43,7 @@ std::string requestsJson(const std::vector<std::tuple<std::string, std::string, 
 }
 
 class FQFBUtilTest : public rvtest::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         facade_ = FQFBUtil::sharedManager();

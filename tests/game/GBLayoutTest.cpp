@@ -11,7 +11,7 @@ using rvtest::layoutRow;
 using ::testing::ElementsAre;
 
 class GBLayoutTest : public rvtest::LayoutSheetTest {
-  protected:
+protected:
     eng::RefPtr<GBLayout> layout = newLayout();
 
     void decode(std::initializer_list<const char*> lines) {

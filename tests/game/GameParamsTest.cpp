@@ -16,7 +16,7 @@ using rvtest::fullBoardRow;
 using rvtest::layoutRow;
 
 class GameParamsTest : public rvtest::LayoutSheetTest {
-  protected:
+protected:
     void SetUp() override {
         LayoutSheetTest::SetUp();
         eng::Director::getInstance()->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);

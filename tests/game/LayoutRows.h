@@ -34,7 +34,7 @@ inline std::vector<std::string> fullBoardRow() {
 }
 
 class LayoutSheetTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::FileUtils::getInstance()->setSearchPaths({dataDir()});

@@ -9,7 +9,7 @@
 namespace {
 
 class ShippedLayoutSheetTest : public rvtest::LayoutSheetTest {
-  protected:
+protected:
     static bool anyCell(const GBLayout& layout, bool (*test)(int code)) {
         for (int x = 0; x < layout.boardWidth(); ++x)
             for (int y = 0; y < layout.boardHeight(); ++y)

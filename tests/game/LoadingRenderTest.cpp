@@ -12,7 +12,7 @@ namespace {
 // Draws the loading scene offscreen, as a headless run does. With RV_SCREENSHOTS set to a
 // directory the frames looked at are saved there.
 class LoadingRenderTest : public rvtest::SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::AudioEngine::setSilent(true);

@@ -48,7 +48,7 @@ void readStep() {
 // With the step variables set, the program runs one step before any test and ends without
 // tidying up, as a process that is killed right after saving would.
 class RestartStep : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         const char* step = std::getenv(kStepVariable);
         const char* dir = std::getenv(kDirVariable);
@@ -68,7 +68,7 @@ class RestartStep : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new RestartStep);
 
 class PlayerRestartTest : public rvtest::EngineTest {
-  protected:
+protected:
     // Runs this program for one step and returns what it printed.
     std::string runStep(const char* step) {
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

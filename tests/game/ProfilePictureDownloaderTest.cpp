@@ -33,7 +33,7 @@ std::vector<std::string> entriesOf(const fs::path& dir) {
 }
 
 class ProfilePictureDownloaderTest : public rvtest::EngineTest {
-  protected:
+protected:
     static void SetUpTestSuite() { server_ = std::make_unique<rvtest::PictureServer>(); }
     static void TearDownTestSuite() { server_.reset(); }
 

@@ -10,7 +10,7 @@
 namespace {
 
 class DocumentParsingTest : public rvtest::EngineTest {
-  protected:
+protected:
     std::optional<lh::SheetDocument> sheet(const std::string& text) {
         auto json = lh::parseJson(text, "t.pshs");
         return json ? lh::SheetDocument::parse(*json, "t.pshs") : std::nullopt;

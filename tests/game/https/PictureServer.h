@@ -13,7 +13,7 @@
 namespace rvtest {
 
 class PictureServer {
-  public:
+public:
     PictureServer(); // check ok() before use
     ~PictureServer();
     PictureServer(const PictureServer&) = delete;
@@ -29,7 +29,7 @@ class PictureServer {
     std::vector<std::string> requests() const;
     void clearRequests() const;
 
-  private:
+private:
     bool makeCertificates() const;
     bool start();
 
