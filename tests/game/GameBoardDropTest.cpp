@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "Player.h"
@@ -178,6 +179,38 @@ TEST_F(GameBoardDropTest, TheLargeCandysHalvesAreLevelledByPushingTilesOutBelow)
     ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 5));
     EXPECT_EQ(s.tile(0, 3)->type, TILE_TYPE_LARGE);
     EXPECT_EQ(s.tile(1, 3)->type, TILE_TYPE_LARGE_BOTTOM_RIGHT);
+}
+
+TEST_F(GameBoardDropTest, CascadesFromAnEmptyBoardEndWholeAndAtRest) {
+    // Seeded fills with large candies, locks and specials dropping; every cascade must come to
+    // rest on a full board whose large candy, if any, stands whole.
+    const Rows full(10, "111111111");
+    int largeCandies = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        scenario_ = std::make_unique<rvtest::BoardScenario>(full, GAME_MODE_CLASSIC, LEVEL_KIND_SCORE, seed);
+        rvtest::BoardScenario& s = *scenario_;
+        s.params().dropLarge = true;
+        s.params().lockMax = 3;
+        s.params().specialMax = 3;
+        s.board().fsm->changeState("fsmDropTiles");
+        ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 60));
+        EXPECT_TRUE(s.board().isBoardStable());
+        std::map<TILE_TYPE, std::vector<eng::Vec2>> large;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 10; ++y)
+                if (const TileClass* t = s.tile(x, y); t->isLargeCell())
+                    large[t->type].push_back(eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        if (large.empty()) continue;
+        ++largeCandies;
+        ASSERT_EQ(large[TILE_TYPE_LARGE].size(), 1u);
+        const eng::Vec2 at = large[TILE_TYPE_LARGE][0];
+        EXPECT_EQ(large[TILE_TYPE_LARGE_BOTTOM_RIGHT], std::vector<eng::Vec2>{at + eng::Vec2(1, 0)});
+        EXPECT_EQ(large[TILE_TYPE_LARGE_TOP_LEFT], std::vector<eng::Vec2>{at + eng::Vec2(0, -1)});
+        EXPECT_EQ(large[TILE_TYPE_LARGE_TOP_RIGHT], std::vector<eng::Vec2>{at + eng::Vec2(1, -1)});
+        EXPECT_TRUE(s.board().largeTileOnBoard);
+    }
+    EXPECT_GT(largeCandies, 0) << "some seed should drop a large candy";
 }
 
 TEST_F(GameBoardDropTest, WhenEverythingRestsTheDropHandsOver) {
