@@ -6,6 +6,7 @@
 #include "GameBoard.h"
 #include "Player.h"
 #include "TileClass.h"
+#include "common/BoardScenario.h"
 #include "common/SceneTest.h"
 
 namespace {
@@ -91,6 +92,24 @@ TEST_F(GameBoardStatesTest, ClosingTheObjectiveDialogFillsTheBoardUntilItRestsWi
     board->prepareForQuery(-1, 0, -1, 0);
     EXPECT_EQ(board->checkForMatches(), 0);
     EXPECT_EQ(board->chain, 0);
+}
+
+TEST_F(GameBoardStatesTest, LeavingTheEndOfALevelForTheNextClearsTheBoardAndStartsAgain) {
+    rvtest::BoardScenario s({"2111", "1111"}, GAME_MODE_PUZZLE, LEVEL_KIND_STONE);
+    s.putTiles({"L1 2 3 4", "5 6 7 8"});
+    s.board().chain = 3;
+    s.board().fsm->changeState("fsmMissionFail");
+    EXPECT_TRUE(s.board().fsm->isStateActive("fsmGameEnd"));
+    EXPECT_NE(s.board().tileLayer->childrenCount(), 0u) << "the board stays until the end is left";
+    s.board().fsm->changeState("fsmShowReady");
+    EXPECT_TRUE(s.board().fsm->isStateActive("fsmGameInProgress"));
+    EXPECT_EQ(s.board().tileLayer->childrenCount(), 0u);
+    EXPECT_EQ(s.board().stoneCount, 0);
+    EXPECT_EQ(s.board().stones[cellIndex(0, 0)], nullptr);
+    ASSERT_TRUE(s.board().boardGrid);
+    EXPECT_EQ(s.board().boardGrid->getBlockAtXY(0, 0), nullptr);
+    EXPECT_EQ(s.board().chain, 0);
+    EXPECT_EQ(s.board().lockTilesOnBoard, 0);
 }
 
 } // namespace
