@@ -9,6 +9,7 @@
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
+#include "engine/ParticleSystem.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ protected:
                 sprite && sprite->pictureName() == picture)
                 ++n;
         return n;
+    }
+
+    int particleSystems() {
+        const auto& children = s().board().children();
+        return static_cast<int>(std::count_if(children.begin(), children.end(), [](eng::Node* child) {
+            return dynamic_cast<eng::ParticleSystem*>(child) != nullptr;
+        }));
     }
 
     std::unique_ptr<rvtest::BoardScenario> scenario_;
@@ -162,23 +170,26 @@ TEST_F(TileClassTest, EachDeleteAnimationSoundsAndHoldsTheCellForItsTime) {
         const char* sound;
         float seconds;
         int beams;
+        int particles;
     };
     const Case cases[] = {
-        {"L2", TILE_DELETE_EFFECT_SPLASH, "lockBreak.mp3", 2.0f, 0},
-        {"L2", TILE_DELETE_EFFECT_SLICE_BOMB, "lockBreak.mp3", 2.0f, 0},
-        {"0", TILE_DELETE_EFFECT_BURST_BUBBLE, "getSpecial.mp3", 0.6f, 0},
-        {"0", TILE_DELETE_EFFECT_SLICE_BOMB, "getSpecial.mp3", 1.1f, 2},
-        {"2", TILE_DELETE_EFFECT_SPLASH, "tileBomb.mp3", 0.5f, 0},
-        {"2", TILE_DELETE_EFFECT_SLICE, "tileBomb.mp3", 0.6f, 0},
-        {"V2", TILE_DELETE_EFFECT_SLICE_BOMB, "tileBomb.mp3", 1.1f, 2},
-        {"2", TILE_DELETE_EFFECT_BURST_BUBBLE, "BasicMatch-", 0.25f, 0},
+        {"L2", TILE_DELETE_EFFECT_SPLASH, "lockBreak.mp3", 2.0f, 0, 1},
+        {"L2", TILE_DELETE_EFFECT_SLICE_BOMB, "lockBreak.mp3", 2.0f, 0, 1},
+        {"0", TILE_DELETE_EFFECT_BURST_BUBBLE, "getSpecial.mp3", 0.6f, 0, 1},
+        {"0", TILE_DELETE_EFFECT_SLICE_BOMB, "getSpecial.mp3", 1.1f, 2, 0},
+        {"2", TILE_DELETE_EFFECT_SPLASH, "tileBomb.mp3", 0.5f, 0, 0},
+        {"2", TILE_DELETE_EFFECT_SLICE, "tileBomb.mp3", 0.6f, 0, 1},
+        {"V2", TILE_DELETE_EFFECT_SLICE_BOMB, "tileBomb.mp3", 1.1f, 2, 0},
+        {"2", TILE_DELETE_EFFECT_BURST_BUBBLE, "BasicMatch-", 0.25f, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + " " + c.sound);
         TileClass* tile = put(c.cell);
         eng::AudioEngine::getInstance()->clearRequests();
+        const int particlesBefore = particleSystems();
         tile->destroyTileWithEffect(c.effect, 0);
         s().step(1);
+        EXPECT_EQ(particleSystems() - particlesBefore, c.particles);
         const auto& all = eng::AudioEngine::getInstance()->requests();
         EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                                 [&](const std::string& r) { return r.find(c.sound) != std::string::npos; }));
