@@ -108,8 +108,8 @@ public:
     void removeStoneAtXY(int x, int y, float delay);
     void cleanUpStones();
 
-    // Filled by the presentation, objectives, move-search, drag and saved-game work; until then
-    // they do nothing, or only log.
+    // Filled by the presentation, move-search and drag work; until then they do nothing, or only
+    // log.
     void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
     void showCompliment();
     void checkAndGenerateValidBoard();

@@ -40,7 +40,7 @@ void GameBoard::setupFSM() {
 
 void GameBoard::fsmInitOnEnter(float) {}
 
-// Later: the level label, background, libra values, objective panel and lives label.
+// Later: the level label, background and lives label.
 void GameBoard::fsmGameInProgressOnEnter(float) {
     const int level = player->gameLevel();
     params->setGameMode(gameMode, level);
@@ -123,7 +123,7 @@ void GameBoard::fsmLevelUpStatisticOnExecute(float) {}
 void GameBoard::fsmMissionFailOnExecute(float) {}
 void GameBoard::fsmShowMissionFailDialogOnEnter(float) {}
 
-// Later: presentation, objectives, move search, saved games and drag moves.
+// Later: presentation, move search and drag moves.
 void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float delay) {
     eng::log("showPopUpScore: %d points, colour %d, at %.1f,%.1f after %.2f s", points, colour, position.x,
              position.y, delay);

@@ -1,6 +1,7 @@
 #include "common/BoardScenario.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -44,6 +45,23 @@ constexpr CellCode kCodes[] = {{'L', TILE_TYPE_LOCK},
                                {'G', TILE_TYPE_LARGE}};
 
 } // namespace
+
+std::vector<PopUp> popUpsIn(const std::vector<std::string>& logLines) {
+    std::vector<PopUp> popUps;
+    for (const std::string& line : logLines) {
+        PopUp popUp;
+        if (std::sscanf(line.c_str(), "showPopUpScore: %d points, colour %d, at %*f,%*f after %f s",
+                        &popUp.points, &popUp.colour, &popUp.delay) == 3)
+            popUps.push_back(popUp);
+    }
+    return popUps;
+}
+
+int popUpsOf(const std::vector<std::string>& logLines, int points) {
+    const std::vector<PopUp> all = popUpsIn(logLines);
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](const PopUp& p) { return p.points == points; }));
+}
 
 void BoardScenario::prepareHeadlessRun() {
     eng::resetSingletons();

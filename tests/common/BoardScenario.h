@@ -13,6 +13,17 @@
 
 namespace rvtest {
 
+// A score pop-up the board showed: its points, colour and delay.
+struct PopUp {
+    int points = 0;
+    int colour = 0;
+    float delay = 0;
+};
+// The pop-ups in a captured log, read from the line each one writes until the pop-up texts are
+// drawn; the one place to change when they are.
+std::vector<PopUp> popUpsIn(const std::vector<std::string>& logLines);
+int popUpsOf(const std::vector<std::string>& logLines, int points);
+
 class BoardScenario {
 public:
     static constexpr float kStep = 1.0f / 60.0f;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "FQFramework.x9/FQEffect.h"
@@ -51,8 +50,8 @@ TEST_F(GameBoardBombsTest, ABombInACornerTakesTheRestOfItsSquare) {
     // Its own cell adds 10 x the chain before the blast, 0; each tile 10, the special candy 100.
     EXPECT_EQ(levelScore(), 120);
     EXPECT_EQ(Player::sharedPlayer()->levelSpecialCount, 1);
-    EXPECT_EQ(log().count("showPopUpScore: 10 points"), 3);
-    EXPECT_TRUE(log().contains("showPopUpScore: 100 points"));
+    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 10), 3);
+    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 100), 1);
     EXPECT_EQ(s.tile(0, 0)->deleteEffect, TILE_DELETE_EFFECT_SPLASH_LARGE);
     EXPECT_NE(s.board().actionByTag(FQEffect::kShakeActionTag), nullptr) << "the screen shakes";
 }
@@ -68,12 +67,8 @@ TEST_F(GameBoardBombsTest, ABombSetsOffItsNeighbourWithTheRaisedChainAndLater) {
     // The second bomb's own pop-up shows the chain it raised, after the first blast's removal
     // delay; the first blast shows the same points for the bomb it caught, without that delay.
     std::vector<float> delays;
-    for (const std::string& line : log().lines()) {
-        float delay = 0;
-        if (std::sscanf(line.c_str(), "showPopUpScore: 20 points, colour 2, at %*f,%*f after %f s", &delay) ==
-            1)
-            delays.push_back(delay);
-    }
+    for (const rvtest::PopUp& popUp : rvtest::popUpsIn(log().lines()))
+        if (popUp.points == 20 && popUp.colour == 2) delays.push_back(popUp.delay);
     ASSERT_EQ(delays.size(), 2u);
     std::sort(delays.begin(), delays.end());
     EXPECT_NEAR(delays[0], 1.5f, 0.01f);
@@ -121,7 +116,7 @@ TEST_F(GameBoardBombsTest, ALineBlastScoresTheLargeCandyOnce) {
     rvtest::BoardScenario& s = scenario({"1111", "1111", "1111", "1111", "1111"});
     s.putTiles({"5 g g 8", "7 G5 g 6", "5 6 7 8", "7 V1 5 6", "5 6 7 8"});
     s.board().removeTileAt(1, 3, TILE_DELETE_EFFECT_BURST_BUBBLE, 0);
-    EXPECT_EQ(log().count("showPopUpScore: 40 points"), 1);
+    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 40), 1);
     for (const auto& [x, y] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{1, 1}, std::pair{2, 1}})
         EXPECT_TRUE(s.tile(x, y)->moving);
     EXPECT_FALSE(s.board().largeTileOnBoard);

@@ -126,7 +126,8 @@ TEST_F(GameBoardMatchTest, PointsAndNewBombsOfAFirstPass) {
         EXPECT_EQ(levelScore(), c.points);
         EXPECT_EQ(countOf(TILE_TYPE_BOMB), c.bombs);
         EXPECT_EQ(countOf(TILE_TYPE_LINE_BOMB_V) + countOf(TILE_TYPE_LINE_BOMB_H), c.lineBombs);
-        EXPECT_TRUE(log().contains("showPopUpScore: " + std::to_string(c.points) + " points"));
+        EXPECT_EQ(rvtest::popUpsOf(log().lines(), c.points), 1);
+        log().clear();
     }
 }
 
