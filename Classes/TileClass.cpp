@@ -10,7 +10,6 @@
 #include "GameParams.h"
 #include "TileColors.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
 
 namespace {
 
