@@ -83,6 +83,8 @@ public:
 
     // Prepares a level: layout row, kind and rotation, then every value below.
     void setGameMode(int mode, int level);
+    // Plays the level on `shape`: the board size, tile sizes and board geometry follow it.
+    void applyLayout(GBLayout* shape);
 
     int showHintInterval() const { return storedInt(GameParam::ShowHintInterval); }
     int bonusProgressMax() const { return storedInt(GameParam::BonusProgressMax); }

@@ -48,10 +48,8 @@ void GameParams::setGameMode(int mode, int level) {
     GBLayout* fresh = GBLayout::alloc();
     fresh->init();
     fresh->prepareLevel(layoutRow, gameMode, boardRotation);
-    layout = fresh;
+    applyLayout(fresh);
     fresh->release();
-    boardWidth = layout->boardWidth();
-    boardHeight = layout->boardHeight();
 
     switch (gameMode) {
     case GAME_MODE_CLASSIC:
@@ -64,9 +62,15 @@ void GameParams::setGameMode(int mode, int level) {
         applyPuzzleFormulas();
         break;
     }
+    setupStarThresholds();
+}
+
+void GameParams::applyLayout(GBLayout* shape) {
+    layout = shape;
+    boardWidth = shape ? shape->boardWidth() : 0;
+    boardHeight = shape ? shape->boardHeight() : 0;
     setupTileSizes();
     setupBoardGeometry();
-    setupStarThresholds();
 }
 
 void GameParams::chooseLayout() {
