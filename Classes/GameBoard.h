@@ -16,6 +16,9 @@
 #include "BoardTypes.h"
 #include "FQFramework.x9/FQLayer.h"
 #include "FQFramework.x9/FSM.h"
+#include "LineDrag.h"
+#include "MoveSearch.h"
+#include "ValidMove.h"
 #include "engine/ClippingRectNode.h"
 #include "engine/Scene.h"
 #include "leveldoc/TouchInfo.h"
@@ -108,15 +111,34 @@ public:
     void removeStoneAtXY(int x, int y, float delay);
     void cleanUpStones();
 
-    // Filled by the presentation, move-search and drag work; until then they do nothing, or only
-    // log.
+    // Filled by the presentation work; until then they do nothing, or only log.
     void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
     void showCompliment();
-    void checkAndGenerateValidBoard();
-    void cleanUpDummyBlocks();
+    void showPopUpWord(const std::string& word, const std::string& sound, eng::Vec2 position, float delay);
+
+    // Drag moves of rows and columns (GameBoardDrag.cpp), through the touch observers of every
+    // tile on the board.
     void tileTouchBegin(lh::TouchInfo* info);
     void tileTouchMoved(lh::TouchInfo* info);
     void tileTouchEnded(lh::TouchInfo* info);
+    bool holeOnRow(int y) const;
+    bool holeOnCol(int x) const;
+    void cloneColToDummy();
+    void cloneRowToDummy();
+    void dragMoveCol(int x, float d);
+    void dragMoveRow(int y, float d);
+    void cleanUpDummyBlocks();
+    void moveTilesToOriginalPos();
+    void doneMovingTile(eng::Node* node);
+
+    // Move search and hints (GameBoardMoveSearch.cpp), repair of a board and the "No Move" states
+    // (GameBoardRepair.cpp).
+    // Searches rows (true) or columns (false) from a random one; none when no shift matches.
+    eng::RefPtr<ValidMove> getValidMoveHorizontal(bool rows);
+    // Keeps the stored move, or finds one, or goes to "fsmNoMove".
+    void findHintMove();
+    // Replaces tiles of ready-made matches, then single tiles until the board has a move.
+    void checkAndGenerateValidBoard();
 
     // Objectives (GameBoardObjectives.cpp): the panel above the board, the libra balance and the
     // stars of a won level.
@@ -197,6 +219,16 @@ public:
     std::array<lh::LevelSprite*, kBoardCells> stones{};
     int stoneCount = 0;
 
+    // Drag.
+    eng::Vec2 touchCell{-1, -1}; // the touched tile's cell
+    eng::Vec2 dragOffset;        // since the drag began, in the tile layer's units
+    int dragAxis = 0;            // a LineDrag::Axis
+    int dragStep = 0;            // cells of the last preview
+    bool columnBlocked = false;
+    bool rowBlocked = false;
+    bool cantMovePlayed = false; // for the current blocked pull
+    eng::RefPtr<ValidMove> hintMove;
+
     // Objectives.
     GBLevelReq* levelReq = nullptr; // child of the layer, or none
     int moveCount = 0;              // moves made in the level
@@ -206,6 +238,10 @@ public:
 
     // State time of the last run of the paced removal, drop and hint handlers.
     float pacedStateTime = 0;
+    // Once-per-visit actions of the timed states: the state time of the last change, and whether
+    // the action was done in this visit.
+    float timedActionStamp = 0;
+    bool timedActionDone = false;
 
 private:
     friend class FQLayer;
@@ -229,4 +265,21 @@ private:
     void blastTile(int x, int y, bool bombBlast, float delay, long& total, int& specials);
     long startBlast(int x, int y, int colour, float delay);
     void scatterCrumbs(int level, eng::Vec2 at, float delay);
+
+    bool dragAllowed() const;
+    // Fixes the axis once the pull passes the threshold, with the partner line and the clones.
+    bool decideDragAxis();
+    LineDrag::Limits dragLimits() const;
+    void cloneLineToDummy(bool column);
+    void slideDraggedLineBack();
+    MoveSearch::Board searchSnapshot() const;
+    // Returns the number of tiles replaced.
+    int replaceOneTilePerGroup();
+    // False when no tile may be replaced.
+    bool replaceRandomTile();
+    // At once and without scoring: a locked tile by a random locked tile, any other by a candy.
+    void replaceTileAt(int x, int y);
+    bool anyLineCanMove() const;
+    // True on the one tick of a visit of the current state that is `wait` seconds past its start.
+    bool timedActionDue(float wait);
 };

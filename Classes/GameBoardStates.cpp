@@ -60,6 +60,7 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
     lockTilesOnBoard = 0;
     largeTileOnBoard = false;
     bonusActive = false;
+    hintMove.reset();
     player->levelStarted();
     if (player->bonusMode && gameMode != GAME_MODE_LIBRA) {
         params->specialMax = 20;
@@ -85,6 +86,7 @@ void GameBoard::fsmWaitForTouchOnEnter(float) {
     chain = 0;
     showCompliment();
     showTarget();
+    if (!checkForLevelUp() || bonusActive) findHintMove();
 }
 
 // Later: the objective panel and the border leave here too.
@@ -101,19 +103,11 @@ void GameBoard::fsmGameEndOnExit(float) {
 
 // Later: the objective dialog.
 void GameBoard::fsmShowReadyOnEnter(float) {}
-// Later: hint flashing.
-void GameBoard::fsmWaitForTouchOnExecute(float) {}
 // Later: the end-of-level bonus.
 void GameBoard::fsmBonusChooseFavoriteCandyOnEnter(float) {}
 void GameBoard::fsmBonusChooseFavoriteCandyOnExecute(float) {}
 void GameBoard::fsmBonusExplodeFavoriteCandyOnEnter(float) {}
 void GameBoard::fsmBonusExplodeBombTileOnEnter(float) {}
-// Later: move search and board regeneration.
-void GameBoard::fsmNoMoveOnEnter(float) {}
-void GameBoard::fsmBoardRegenerateOnEnter(float) {}
-void GameBoard::fsmBoardRegenerateOnExecute(float) {}
-void GameBoard::fsmBoardRegenerateOnExit(float) {}
-void GameBoard::fsmNoMoveWithoutCoinsOnExecute(float) {}
 // Later: the end of a level.
 void GameBoard::fsmGameEndOnEnter(float) {}
 void GameBoard::fsmLevelUpOnExecute(float) {}
@@ -123,7 +117,7 @@ void GameBoard::fsmLevelUpStatisticOnExecute(float) {}
 void GameBoard::fsmMissionFailOnExecute(float) {}
 void GameBoard::fsmShowMissionFailDialogOnEnter(float) {}
 
-// Later: presentation, move search and drag moves.
+// Later: presentation.
 void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float delay) {
     eng::log("showPopUpScore: %d points, colour %d, at %.1f,%.1f after %.2f s", points, colour, position.x,
              position.y, delay);
@@ -131,8 +125,8 @@ void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float
 void GameBoard::showCompliment() {
     compliment = COMPLIMENT_WORD_NONE;
 }
-void GameBoard::checkAndGenerateValidBoard() {}
-void GameBoard::cleanUpDummyBlocks() {}
-void GameBoard::tileTouchBegin(lh::TouchInfo*) {}
-void GameBoard::tileTouchMoved(lh::TouchInfo*) {}
-void GameBoard::tileTouchEnded(lh::TouchInfo*) {}
+void GameBoard::showPopUpWord(const std::string& word, const std::string& sound, eng::Vec2 position,
+                              float delay) {
+    eng::log("showPopUpWord: \"%s\" with %s at %.1f,%.1f after %.2f s", word.c_str(), sound.c_str(),
+             position.x, position.y, delay);
+}

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MoveSearch.h"
+#include "common/BoardScenario.h"
+#include "engine/Ref.h"
 
 namespace {
 
@@ -57,6 +59,12 @@ const std::vector<MoveSearch::Board>& boards() {
     return set;
 }
 
+// The time of one iteration as a share of a 60 Hz frame, in percent; printed as if it were seconds.
+benchmark::Counter percentOfFrame() {
+    return benchmark::Counter(1.0 / 6000.0,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_FullSearchOnBoardsWithoutMove(benchmark::State& state) {
     const std::vector<MoveSearch::Board>& set = boards();
     size_t next = 0;
@@ -68,11 +76,27 @@ void BM_FullSearchOnBoardsWithoutMove(benchmark::State& state) {
         next = (next + 1) % set.size();
     }
     if (found) state.SkipWithError("a board of the set offers a move");
-    // The time of one board as a share of a 60 Hz frame, in percent (the budget is 0.2); printed
-    // as if it were seconds.
-    state.counters["percent_of_frame"] = benchmark::Counter(
-        1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The budget is 0.2 %.
+    state.counters["percent_of_frame"] = percentOfFrame();
 }
 BENCHMARK(BM_FullSearchOnBoardsWithoutMove);
+
+// A freshly filled 9 x 10 board made ready for play: its ready-made matches replaced and a move
+// found. The budget is one frame.
+void BM_CheckAndGenerateValidBoardAfterAFill(benchmark::State& state) {
+    rvtest::BoardScenario::prepareHeadlessRun();
+    rvtest::BoardScenario scenario(std::vector<std::string>(kRows, std::string(kCols, '1')));
+    GameBoard& board = scenario.board();
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.resetBoard();
+        board.generateRandomBoard();
+        eng::AutoreleasePool::shared().drain();
+        state.ResumeTiming();
+        board.checkAndGenerateValidBoard();
+    }
+    state.counters["percent_of_frame"] = percentOfFrame();
+}
+BENCHMARK(BM_CheckAndGenerateValidBoardAfterAFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "FQFramework.x9/FQMath.h"
 #include "GBLayout.h"
 #include "Player.h"
+#include "ValidMove.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -91,6 +92,10 @@ BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE m
     runUntilState("fsmShowReady", 2);
     applyLayout(layout, levelKind);
     board_->setupLayoutForLevel(player->gameLevel());
+    // A stored move keeps waiting from searching the empty board, which has none.
+    ValidMove* none = ValidMove::alloc();
+    board_->hintMove = none;
+    none->release();
     board_->fsm->changeState("fsmWaitForTouch");
 }
 
