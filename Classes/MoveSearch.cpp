@@ -1,6 +1,7 @@
 #include "MoveSearch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,14 @@ uint8_t codeOf(int kind, int colour) {
     return kind == 0 ? 0 : static_cast<uint8_t>(kPresent | (colour & 0x7F));
 }
 
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+Bytes load(const uint8_t* at) {
+    Bytes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
 int wrap(int value, int n) {
     return ((value % n) + n) % n;
 }
@@ -19,8 +28,6 @@ int wrap(int value, int n) {
 
 MoveSearch::MoveSearch(const Board& board)
     : cols_(std::clamp(board.cols, 0, kBoardMaxCols)), rows_(std::clamp(board.rows, 0, kBoardMaxRows)) {
-    for (int cell = 0; cell < kPaddedCells; ++cell)
-        source_[cell] = static_cast<uint8_t>(cell);
     for (int x = 0; x < cols_; ++x) {
         for (int y = 0; y < rows_; ++y) {
             const int cell = cellIndex(x, y);
@@ -37,6 +44,10 @@ MoveSearch::MoveSearch(const Board& board)
         rowLines_[y] = describeLine(true, y, board);
     for (int x = 0; x < cols_; ++x)
         columnLines_[x] = describeLine(false, x, board);
+    for (int y = 0; y < rows_; ++y)
+        describeNeighbours(true, rowLines_[y]);
+    for (int x = 0; x < cols_; ++x)
+        describeNeighbours(false, columnLines_[x]);
 
     query_ = board_;
     beginVisit();
@@ -59,6 +70,10 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
     // before.
     const TILE_TYPE other = row ? TILE_TYPE_LARGE : TILE_TYPE_LARGE_TOP_RIGHT;
     int topLeft = -1, beside = -1;
+    for (int i = line.extent.first; i >= 0 && i <= line.extent.last; ++i) {
+        line.at[i - line.extent.first] = static_cast<uint8_t>(row ? padded(i, index) : padded(index, i));
+        line.slot[i - line.extent.first] = board.slots[row ? cellIndex(i, index) : cellIndex(index, i)];
+    }
     const int length = row ? cols_ : rows_;
     for (int i = 0; i < length; ++i) {
         const int kind = board.kinds[row ? cellIndex(i, index) : cellIndex(index, i)];
@@ -74,6 +89,47 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
         line.largeAt = beside;
     }
     return line;
+}
+
+void MoveSearch::describeNeighbours(bool row, Line& line) const {
+    const int span = line.extent.span();
+    const int side = row ? 1 : kStride; // from a cell to the same place of the next line
+    auto alikeAround = [this](int cell, int except) {
+        int n = 0;
+        for (int step : {-1, 1, -kStride, kStride})
+            n += cell + step != except && board_[cell] && board_[cell + step] == board_[cell];
+        return n;
+    };
+    for (int t = 0; t < span; ++t) {
+        const int cell = line.at[t];
+        line.twice[t] = line.twice[t + span] = board_[cell];
+        line.before[t] = board_[cell - side];
+        line.after[t] = board_[cell + side];
+        line.beforeTouches[t] = static_cast<uint8_t>(alikeAround(cell - side, cell));
+        line.afterTouches[t] = static_cast<uint8_t>(alikeAround(cell + side, cell));
+    }
+}
+
+bool MoveSearch::mayMatch(const Line& turned, int cells) const {
+    const int span = turned.extent.span();
+    const Bytes zero{};
+    const Bytes one = zero + 1;
+    // Places 0 .. span - 1 of the turned line, nothing beyond.
+    alignas(16) uint8_t padded[32] = {};
+    std::memcpy(padded + 1, turned.twice.data() + span - cells, static_cast<size_t>(span));
+    const Bytes line = load(padded + 1), previous = load(padded), next = load(padded + 2);
+    const Bytes present = line != zero;
+    const Bytes withBefore = (line == load(turned.before.data())) & present & one;
+    const Bytes withAfter = (line == load(turned.after.data())) & present & one;
+    const Bytes alongLine = ((line == previous) & present & one) + ((line == next) & present & one);
+    const Bytes most = (withBefore + withAfter + alongLine) |
+                       (load(turned.beforeTouches.data()) + withBefore) |
+                       (load(turned.afterTouches.data()) + withAfter);
+    uint8_t bytes[16];
+    std::memcpy(bytes, &most, sizeof bytes);
+    for (int t = 0; t < span; ++t)
+        if (bytes[t] >= 2) return true;
+    return false;
 }
 
 MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
@@ -94,6 +150,8 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
             const Shift shift{index, cells, candidate.partner};
             result.lastTried = shift;
             if (cells == 0 && !boardHasMatch_) continue; // the board as it stands
+            if (!boardHasMatch_ && !hasPartner && fixedSeeds_.size == 0 && !mayMatch(candidate, cells))
+                continue;
             applyShift(rows, shift);
             const bool matched = firstMatch(boardHasMatch_);
             if (matched) {
@@ -108,33 +166,52 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
 }
 
 void MoveSearch::applyShift(bool rows, const Shift& shift) {
-    moved_.size = 0;
-    rotateLine(rows, shift.line, shift.cells);
-    const int count = rows ? rows_ : cols_;
-    if (shift.partner >= 0 && shift.partner < count) rotateLine(rows, shift.partner, shift.cells);
+    shiftRows_ = rows;
+    shift_ = shift;
+    const Line* lines[2];
+    for (int i = 0, n = turnedLines(lines); i < n; ++i)
+        rotateLine(*lines[i], shift.cells);
 }
 
-void MoveSearch::rotateLine(bool row, int index, int cells) {
-    const LineExtent& extent = line(row, index).extent;
-    const int span = extent.span();
+int MoveSearch::turnedLines(const Line* (&lines)[2]) const {
+    const int count = shiftRows_ ? rows_ : cols_;
+    int n = 0;
+    lines[n++] = &line(shiftRows_, shift_.line);
+    if (shift_.partner >= 0 && shift_.partner < count) lines[n++] = &line(shiftRows_, shift_.partner);
+    return n;
+}
+
+void MoveSearch::rotateLine(const Line& turned, int cells) {
+    const int span = turned.extent.span();
     if (span <= 0 || cells == 0) return;
-    for (int i = extent.first; i <= extent.last; ++i) {
-        const int cell = row ? padded(i, index) : padded(index, i);
-        if (!slots_[cell]) continue;
+    for (int t = 0; t < span; ++t) {
+        if (!turned.slot[t]) continue;
         // 0 <= cells < span, so one turn back is enough.
-        const int from = i - cells < extent.first ? i - cells + span : i - cells;
-        const int source = row ? padded(from, index) : padded(index, from);
-        query_[cell] = tiles_[source];
-        source_[cell] = static_cast<uint8_t>(source);
-        moved_.push(cell);
+        const int from = t < cells ? t - cells + span : t - cells;
+        query_[turned.at[t]] = tiles_[turned.at[from]];
     }
 }
 
 void MoveSearch::undoShift() {
-    for (int cell : moved_) {
-        query_[cell] = board_[cell];
-        source_[cell] = static_cast<uint8_t>(cell);
+    const Line* lines[2];
+    for (int i = 0, n = turnedLines(lines); i < n; ++i)
+        for (int t = 0; t < lines[i]->extent.span(); ++t)
+            query_[lines[i]->at[t]] = board_[lines[i]->at[t]];
+}
+
+int MoveSearch::sourceOf(int cell) const {
+    if (shift_.cells == 0) return cell;
+    const int along = shiftRows_ ? cell / kStride - 1 : cell % kStride - 1;
+    const int across = shiftRows_ ? cell % kStride - 1 : cell / kStride - 1;
+    const Line* lines[2];
+    for (int i = 0, n = turnedLines(lines); i < n; ++i) {
+        const Line& turned = *lines[i];
+        if (across != (i == 0 ? shift_.line : shift_.partner)) continue;
+        const int t = along - turned.extent.first, span = turned.extent.span();
+        if (t < 0 || t >= span || !turned.slot[t]) return cell;
+        return turned.at[t < shift_.cells ? t - shift_.cells + span : t - shift_.cells];
     }
+    return cell;
 }
 
 void MoveSearch::beginVisit() {
@@ -147,32 +224,32 @@ void MoveSearch::beginVisit() {
 bool MoveSearch::firstMatch(bool everyCell) {
     beginVisit();
     int best = kPaddedCells;
-    for (int seed : everyCell ? allCells_ : moved_)
-        offerSeed(seed, best);
-    if (!everyCell)
-        for (int seed : fixedSeeds_)
+    if (everyCell) {
+        for (int seed : allCells_)
             offerSeed(seed, best);
+        return best < kPaddedCells;
+    }
+    const Line* lines[2];
+    for (int i = 0, n = turnedLines(lines); i < n; ++i)
+        for (int t = 0; t < lines[i]->extent.span(); ++t)
+            offerSeed(lines[i]->at[t], best);
+    for (int seed : fixedSeeds_)
+        offerSeed(seed, best);
     return best < kPaddedCells;
 }
 
-bool MoveSearch::offerSeed(int seed, int& best) {
-    const uint8_t code = query_[seed];
-    if (visited_[seed] == visit_ || !code) return false;
+void MoveSearch::offerSeed(int seed, int& best) {
+    if (!query_[seed]) return;
     // Most tiles touch at most one of their colour, which touches no other: a group of two or
-    // less is no match. (A group that took in a neighbour would have taken in this tile too, so
-    // an unvisited tile's neighbours of its colour are unvisited.)
+    // less is no match.
     int partner = -1;
     const int around = alike(seed, partner);
-    if (around == 0 || (around == 1 && alike(partner, partner) == 1)) {
-        visited_[seed] = visit_;
-        if (around == 1) visited_[partner] = visit_;
-        return false;
-    }
+    if (around == 0 || (around == 1 && alike(partner, partner) == 1)) return;
+    if (visited_[seed] == visit_) return;
     int first = 0;
-    if (floodFrom(seed, first) <= 2 || first >= best) return false;
+    if (floodFrom(seed, first) <= 2 || first >= best) return;
     best = first;
     group_ = scratch_;
-    return true;
 }
 
 int MoveSearch::alike(int cell, int& last) const {
@@ -194,7 +271,7 @@ int MoveSearch::floodFrom(int seed, int& first) {
     while (stack_.size > 0) {
         const int cell = stack_.at[--stack_.size];
         scratch_.push(cell);
-        weight += topLeft_[source_[cell]] ? -2 : 1;
+        weight += topLeft_[sourceOf(cell)] ? -2 : 1;
         first = std::min(first, cell);
         for (int step : {-1, 1, -kStride, kStride}) {
             const int next = cell + step;
@@ -213,7 +290,7 @@ MoveSearch::Result MoveSearch::foundAt(const Shift& shift) const {
     result.partner = shift.partner;
     std::vector<int> sources;
     for (int cell : group_)
-        if (slots_[source_[cell]]) sources.push_back(source_[cell]);
+        if (slots_[sourceOf(cell)]) sources.push_back(sourceOf(cell));
     std::sort(sources.begin(), sources.end());
     for (int source : sources)
         result.hintCells.emplace_back(static_cast<float>(source / kStride - 1),

@@ -57,19 +57,36 @@ private:
         bool locked = false; // holds a locked candy
         int partner = -1;
         int largeAt = -1; // the large candy cell the partner rule found, along the line
+        // The grid cell of each place of the span, and whether it is a slot.
+        std::array<uint8_t, kBoardMaxRows> at{};
+        std::array<uint8_t, kBoardMaxRows> slot{};
+        // By place of the span: the line's codes twice over, so that a turned line is one load;
+        // the codes of the two lines beside it; and how many tiles of their colour those touch
+        // besides the cell of this line.
+        alignas(16) std::array<uint8_t, 32> twice{};
+        alignas(16) std::array<uint8_t, 16> before{}, after{};
+        alignas(16) std::array<uint8_t, 16> beforeTouches{}, afterTouches{};
     };
 
     const Line& line(bool row, int index) const { return row ? rowLines_[index] : columnLines_[index]; }
     Line describeLine(bool row, int index, const Board& board) const;
-    // Writes the query of `shift` into `query_` and `source_`, and lists the cells it changed.
+    void describeNeighbours(bool row, Line& line) const;
+    // False when no group of three can hold a tile of the line turned by `cells`: every tile then
+    // touches at most one of its colour, and that one no other.
+    bool mayMatch(const Line& turned, int cells) const;
+    // Writes the query of `shift` into `query_`; `undoShift` brings back the board.
     void applyShift(bool rows, const Shift& shift);
-    void rotateLine(bool row, int index, int cells);
+    void rotateLine(const Line& line, int cells);
     void undoShift();
+    // The lines the current shift turns: one, or two with the large candy.
+    int turnedLines(const Line* (&lines)[2]) const;
+    // The board cell whose tile the query shows in `cell`.
+    int sourceOf(int cell) const;
     void beginVisit();
     // Among the groups holding a seed (every cell, or the moved and fixed ones), the first larger
     // than two, its cells left in `group_`; false when there is none.
     bool firstMatch(bool everyCell);
-    bool offerSeed(int seed, int& best);
+    void offerSeed(int seed, int& best);
     // The number of neighbours of `cell` with its code, one of them left in `last`.
     int alike(int cell, int& last) const;
     // The weight of the group at `seed`, marking it visited; its cells go to `scratch_`.
@@ -103,8 +120,8 @@ private:
 
     // Work of one search.
     Grid query_{};
-    std::array<uint8_t, kPaddedCells> source_{}; // the board cell each query cell shows
-    Cells moved_;
+    bool shiftRows_ = true;
+    Shift shift_;
     Cells scratch_;
     Cells group_;
     Cells stack_;
