@@ -6,6 +6,9 @@
 //   GameBoardMatch.cpp   the query grid, group search and scoring
 //   GameBoardDrop.cpp    adding and removing tiles, falling and filling
 //   GameBoardBombs.cpp   bombs, line bombs and biscuits
+//   GameBoardDrag.cpp    dragging rows and columns
+//   GameBoardMoveSearch.cpp  the hint's search and flashing
+//   GameBoardRepair.cpp  repairing a board, and the "No Move" states
 #pragma once
 
 #include <array>
