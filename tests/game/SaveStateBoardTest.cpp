@@ -116,9 +116,10 @@ TEST_F(SaveStateBoardTest, TheBackgroundNotificationSavesTheBoardOnStageOnly) {
 
 TEST_F(SaveStateBoardTest, AResumedClassicGameStartsFromItsSavedBoard) {
     rvtest::BoardScenario& s = scenario({"111", "111"});
-    player().setLevelBoardString("02,06~03,05~02,04~05,03~02,02~02,01");
+    // A board with a move (column 0 lines up three 1s) and no match, so the repair leaves it be.
+    player().setLevelBoardString("02,01~03,05~02,04~02,02~02,01~02,01");
     s.board().fsm->changeState("fsmFillTiles");
-    EXPECT_EQ(s.tiles(), (Rows{"6 L5 4", "V3 2 1"}));
+    EXPECT_EQ(s.tiles(), (Rows{"1 L5 4", "2 1 1"}));
     EXPECT_EQ(player().levelBoardString(), "");
 }
 
