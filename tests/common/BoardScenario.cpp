@@ -100,26 +100,18 @@ BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE m
 }
 
 void BoardScenario::applyLayout(const std::vector<std::string>& layout, int levelKind) {
-    GameParams& p = params();
+    // The rows as one sheet row of 90 codes, decoded and sized the way a shipped level is.
+    std::vector<std::string> fields(kBoardMaxCols * kBoardMaxRows, "0");
+    for (int y = 0; y < static_cast<int>(layout.size()) && y < kBoardMaxRows; ++y)
+        for (int x = 0; x < static_cast<int>(layout[y].size()) && x < kBoardMaxCols; ++x)
+            fields[y * kBoardMaxCols + x] = std::string(1, layout[y][x]);
     GBLayout* shape = GBLayout::alloc();
     shape->init();
-    int width = 0;
-    for (int y = 0; y < static_cast<int>(layout.size()) && y < kBoardMaxRows; ++y)
-        for (int x = 0; x < static_cast<int>(layout[y].size()) && x < kBoardMaxCols; ++x) {
-            shape->setBlockTypeTo(layout[y][x] - '0', x, y);
-            width = std::max(width, x + 1);
-        }
-    p.layout = shape;
+    shape->decodeAndTrimLayout(fields);
+    GameParams& p = params();
+    p.applyLayout(shape);
     shape->release();
     p.levelKind = levelKind;
-    p.boardWidth = width;
-    p.boardHeight = std::min(static_cast<int>(layout.size()), kBoardMaxRows);
-    const int side = std::min(314 / std::max(1, p.boardWidth), 378 / std::max(1, p.boardHeight));
-    p.tileSize = static_cast<float>(std::min(side, 50));
-    p.halfTileSize = p.tileSize / 2;
-    p.dropTimePerCell = 0.12f - p.boardHeight * 0.005f;
-    p.boardSize = eng::Size(p.tileSize * p.boardWidth, p.tileSize * p.boardHeight);
-    p.boardOrigin = eng::Vec2(160 - p.boardSize.width / 2, 237 - p.boardSize.height / 2);
     p.dropLarge = false;
     p.lockMax = 0;
     p.specialMax = 0;
