@@ -4,6 +4,7 @@
 #include "FQFramework.x9/FQUtilShortForms.h"
 #include "GameBoard.h"
 #include "GameParams.h"
+#include "LineDrag.h"
 #include "TileClass.h"
 #include "leveldoc/LevelLoader.h"
 
@@ -54,36 +55,22 @@ void GameBoard::setupLayoutForLevel(int) {
     // Later: the plates, the clipping mask of the layout's shape and the border.
 }
 
+// A line's first and last slot, or -1 for a line without one; the span runs from first to last.
 int GameBoard::topSlotOnCol(int x) const {
-    for (int y = 0; y < rows; ++y)
-        if (isSlot(x, y)) return y;
-    return -1;
+    return isInside(x, 0) ? LineDrag::columnExtent(slots, rows, x).first : -1;
 }
-
 int GameBoard::bottomSlotOnCol(int x) const {
-    for (int y = rows - 1; y >= 0; --y)
-        if (isSlot(x, y)) return y;
-    return -1;
+    return isInside(x, 0) ? LineDrag::columnExtent(slots, rows, x).last : -1;
 }
-
 int GameBoard::slotsOnCol(int x) const {
-    const int top = topSlotOnCol(x);
-    return top < 0 ? -1 : bottomSlotOnCol(x) - top + 1;
+    return isInside(x, 0) ? LineDrag::columnExtent(slots, rows, x).span() : -1;
 }
-
 int GameBoard::leftSlotOnRow(int y) const {
-    for (int x = 0; x < cols; ++x)
-        if (isSlot(x, y)) return x;
-    return -1;
+    return isInside(0, y) ? LineDrag::rowExtent(slots, cols, y).first : -1;
 }
-
 int GameBoard::rightSlotOnRow(int y) const {
-    for (int x = cols - 1; x >= 0; --x)
-        if (isSlot(x, y)) return x;
-    return -1;
+    return isInside(0, y) ? LineDrag::rowExtent(slots, cols, y).last : -1;
 }
-
 int GameBoard::slotsOnRow(int y) const {
-    const int left = leftSlotOnRow(y);
-    return left < 0 ? -1 : rightSlotOnRow(y) - left + 1;
+    return isInside(0, y) ? LineDrag::rowExtent(slots, cols, y).span() : -1;
 }
