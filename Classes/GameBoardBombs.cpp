@@ -1,12 +1,12 @@
 // Bombs and line bombs: how scoring makes them and how their blasts sweep the board; biscuits
 // under the tiles and their crumbs.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "FQFramework.x9/FQEffect.h"
 #include "FQFramework.x9/FQMath.h"
 #include "FQFramework.x9/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/FQString.h"
 #include "FQFramework.x9/FQUtilShortForms.h"
 #include "GameBoard.h"
 #include "GameParams.h"
@@ -20,12 +20,6 @@ constexpr float kPullInSeconds = 0.2f;
 constexpr float kPopUpDelay = 1.5f;
 constexpr float kLineStepSeconds = 0.12f;
 constexpr int kCrumbs = 8;
-
-std::string biscuitPicture(const char* format, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, level);
-    return name;
-}
 
 } // namespace
 
@@ -155,7 +149,7 @@ void GameBoard::addStoneType(int level, int x, int y) {
         --stoneCount;
     }
     lh::LevelSprite* stone = lh::LevelLoader::createSpriteFromSheet(
-        biscuitPicture("gp_biscuit%d", level), TileClass::kSheet, TileClass::kSheetDocument);
+        FQString::stringWithFormat("gp_biscuit%d", level), TileClass::kSheet, TileClass::kSheetDocument);
     stone->setScale(params->tileSize / TileClass::kArtTileSize);
     stone->setPosition(positionOfTileAtXY(x, y));
     stone->setTag(level);
@@ -180,8 +174,9 @@ void GameBoard::removeStoneAtXY(int x, int y, float delay) {
 void GameBoard::scatterCrumbs(int level, eng::Vec2 at, float delay) {
     float angle = FQMath::RandomFloatStartAtendAt(0, 90);
     for (int i = 0; i < kCrumbs; ++i) {
-        lh::LevelSprite* crumb = lh::LevelLoader::createSpriteFromSheet(
-            biscuitPicture("gp_biscuit%dpiece", level), TileClass::kSheet, TileClass::kSheetDocument);
+        lh::LevelSprite* crumb =
+            lh::LevelLoader::createSpriteFromSheet(FQString::stringWithFormat("gp_biscuit%dpiece", level),
+                                                   TileClass::kSheet, TileClass::kSheetDocument);
         crumb->setPosition(at);
         crumb->setScale(FQscaleChild(params->tileSize / TileClass::kArtTileSize));
         crumb->setRotation(FQMath::RandomFloatStartAtendAt(-180, 180));

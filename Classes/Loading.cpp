@@ -1,9 +1,8 @@
 #include "Loading.h"
 
-#include <cstdio>
-
 #include "FQFBUtil.h"
 #include "FQFramework.x9/FQMusicBox.h"
+#include "FQFramework.x9/FQString.h"
 #include "FQFramework.x9/FQUtilShortForms.h"
 #include "GameParams.h"
 #include "android/bridge/Rivavede3Bridge.h"
@@ -29,7 +28,7 @@ void forgetNextScene() {
     nextSceneFactory() = nullptr;
 }
 
-void preload(const char* name) {
+void preload(const std::string& name) {
     FQMusicBox::sharedEngine()->preloadEffect(name);
 }
 
@@ -73,11 +72,8 @@ void Loading::loadResources(float) {
         GameParams::sharedManager();
         break;
     case 2:
-        for (int i = 1; i <= 4; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "BasicMatch-%d.mp3", i);
-            preload(name);
-        }
+        for (int i = 1; i <= 4; ++i)
+            preload(FQString::stringWithFormat("BasicMatch-%d.mp3", i));
         break;
     case 3:
         preload("chop.mp3");

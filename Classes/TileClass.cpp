@@ -2,10 +2,9 @@
 // TileClassEffects.cpp.
 #include "TileClass.h"
 
-#include <cstdio>
-
 #include "Blocks.h"
 #include "FQFramework.x9/FQMath.h"
+#include "FQFramework.x9/FQString.h"
 #include "FQFramework.x9/FQUtilShortForms.h"
 #include "GameParams.h"
 #include "TileColors.h"
@@ -94,12 +93,6 @@ lh::LevelSprite* TileClass::picture(const std::string& name) {
     return lh::LevelLoader::createSpriteFromSheet(name, kSheet, kSheetDocument);
 }
 
-std::string TileClass::pictureName(const char* format, int colour) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, colour);
-    return name;
-}
-
 eng::Vec2 TileClass::fractionOfContent(float fx, float fy) const {
     return {contentSize().width * fx, contentSize().height * fy};
 }
@@ -121,8 +114,8 @@ void TileClass::buildPictures() {
     switch (type) {
     case TILE_TYPE_CANDY:
     case TILE_TYPE_BOMB:
-        main = addPicture(pictureName("gp_candy%d_100", colour), kMainZ, centre);
-        highlight = addPicture(pictureName("gp_candy%d_100HL", colour), kHighlightZ, centre);
+        main = addPicture(FQString::stringWithFormat("gp_candy%d_100", colour), kMainZ, centre);
+        highlight = addPicture(FQString::stringWithFormat("gp_candy%d_100HL", colour), kHighlightZ, centre);
         if (type == TILE_TYPE_BOMB) sticker = addPicture("gp_sticker", kStickerZ, centre);
         break;
     case TILE_TYPE_LOCK:
@@ -131,7 +124,7 @@ void TileClass::buildPictures() {
             const eng::Vec2 at(main->contentSize().width * 0.51f, main->contentSize().height * 0.49f);
             for (const auto& [format, z] :
                  {std::pair{"gp_sticker%d", kStickerZ}, std::pair{"gp_sticker%dHL", kStickerHighlightZ}}) {
-                lh::LevelSprite* label = picture(pictureName(format, colour));
+                lh::LevelSprite* label = picture(FQString::stringWithFormat(format, colour));
                 if (!label) continue;
                 label->setScale(main->scaleX() * kLockStickerScale);
                 label->setPosition(at);
@@ -143,15 +136,17 @@ void TileClass::buildPictures() {
     case TILE_TYPE_LINE_BOMB_V:
     case TILE_TYPE_LINE_BOMB_H: {
         const char* format = type == TILE_TYPE_LINE_BOMB_V ? "gp_candy%dV" : "gp_candy%dH";
-        main = addPicture(pictureName(format, colour), kMainZ, centre);
-        highlight = addPicture(pictureName(format, colour), kHighlightZ, centre);
+        main = addPicture(FQString::stringWithFormat(format, colour), kMainZ, centre);
+        highlight = addPicture(FQString::stringWithFormat(format, colour), kHighlightZ, centre);
         if (highlight) highlight->setVisible(false);
-        overlay = addPicture(pictureName(format, colour), kOverlayZ, centre);
+        overlay = addPicture(FQString::stringWithFormat(format, colour), kOverlayZ, centre);
         break;
     }
     case TILE_TYPE_LARGE:
-        main = addPicture(pictureName("gp_candy%d_200", colour), kMainZ, fractionOfContent(1, 1));
-        highlight = addPicture(pictureName("gp_candy%d_200HL", colour), kHighlightZ, fractionOfContent(1, 1));
+        main =
+            addPicture(FQString::stringWithFormat("gp_candy%d_200", colour), kMainZ, fractionOfContent(1, 1));
+        highlight = addPicture(FQString::stringWithFormat("gp_candy%d_200HL", colour), kHighlightZ,
+                               fractionOfContent(1, 1));
         break;
     case TILE_TYPE_LARGE_TOP_LEFT:
     case TILE_TYPE_LARGE_TOP_RIGHT:

@@ -82,7 +82,6 @@ private:
     friend class lh::LevelSprite;
 
     static lh::LevelSprite* picture(const std::string& name);
-    static std::string pictureName(const char* format, int colour);
     void buildPictures();
     lh::LevelSprite* addPicture(const std::string& name, int z, eng::Vec2 at);
     void showTileAfterDelay(float) { showTile(); }

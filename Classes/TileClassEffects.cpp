@@ -1,9 +1,8 @@
 // How a tile leaves the board (its delete animations) and how a new bomb or line bomb forms.
-#include <cstdio>
-
 #include "FQFramework.x9/FQMath.h"
 #include "FQFramework.x9/FQPlaySFX.h"
 #include "FQFramework.x9/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/FQString.h"
 #include "FQFramework.x9/FQUtilShortForms.h"
 #include "TileClass.h"
 #include "engine/Actions.h"
@@ -17,12 +16,6 @@ constexpr int kStripZ = 60;
 constexpr uint8_t kJuiceOpacity = 200;
 constexpr uint8_t kBeamLightOpacity = 200;
 constexpr float kStripTravel = 70;
-
-std::string formatted(const char* format, int value) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 float random(float low, float high) {
     return FQMath::RandomFloatStartAtendAt(low, high);
@@ -83,7 +76,7 @@ void TileClass::playFruitBurst(bool big) {
     runner->runAction(eng::Sequence::create({FQPlaySFX::actionWithSfxFile(sound, 0.1f), eng::Hide::create(),
                                              eng::DelayTime::create(0.6f),
                                              eng::CallFunc::create(this, &TileClass::destroyTile)}));
-    const std::string particles = formatted("exploseFruit%d.plist", colour);
+    const std::string particles = FQString::stringWithFormat("exploseFruit%d.plist", colour);
     if (big)
         addParticles(particles, FQParticleScale(2 * tileSize / kArtTileSize), worldPointAt(1, 1));
     else
@@ -97,7 +90,7 @@ void TileClass::playJuiceSplash(bool big) {
     if (main) main->runAction(eng::Sequence::create({eng::ScaleTo::create(0.3f, 0), eng::Hide::create()}));
 
     eng::Node* layer = effectLayer();
-    lh::LevelSprite* juice = layer ? picture(formatted("candy%dJuice2", colour)) : nullptr;
+    lh::LevelSprite* juice = layer ? picture(FQString::stringWithFormat("candy%dJuice2", colour)) : nullptr;
     if (!juice) return;
     juice->setFlipX(FQMath::RandomBoolean());
     const bool large = type == TILE_TYPE_LARGE;
