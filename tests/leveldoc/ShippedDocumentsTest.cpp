@@ -28,9 +28,16 @@ TEST_F(ShippedDocumentsTest, EverySheetDocumentLoadsWithItsPages) {
         log().clear();
         const lh::SheetDocument* doc = lh::SheetLibrary::getInstance()->document(name);
         ASSERT_NE(doc, nullptr) << name;
-        for (const auto& [sheetName, sheet] : doc->sheets())
+        for (const auto& [sheetName, sheet] : doc->sheets()) {
             EXPECT_NE(lh::SheetLibrary::getInstance()->texture(name, sheetName), nullptr)
                 << name << " " << sheetName;
+            for (const auto& [picture, unused] : sheet.pictures)
+                EXPECT_NE(lh::SheetLibrary::getInstance()->frame(name, sheetName, picture), nullptr)
+                    << name << " " << picture;
+            for (const auto& [animation, frames] : sheet.animations)
+                for (const auto& picture : frames.frames)
+                    EXPECT_NE(sheet.picture(picture), nullptr) << name << " " << animation << " " << picture;
+        }
         EXPECT_TRUE(log().lines().empty()) << name << ": " << log().lines().front();
     }
 }

@@ -1,10 +1,11 @@
-// Every shipped picture, sheet, font, particle description, sound and document loads through the
-// game's own loaders, with no fault logged.
+// Every shipped picture, font, particle description and sound loads through the game's own
+// loaders, with no fault logged (sheets and documents: tests/leveldoc/ShippedDocumentsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +16,6 @@
 #include "engine/FileUtils.h"
 #include "engine/ParticleSettings.h"
 #include "engine/TextureCache.h"
-#include "leveldoc/LevelLoader.h"
-#include "leveldoc/SheetLibrary.h"
 
 namespace {
 
@@ -45,26 +44,6 @@ TEST_F(ShippedResourcesTest, EveryPictureLoads) {
         eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(file.filename().string());
         ASSERT_NE(texture, nullptr) << file;
         EXPECT_GT(texture->pixelsWide(), 0) << file;
-        expectNoFaultLogged(file);
-    }
-}
-
-TEST_F(ShippedResourcesTest, EverySheetAndEachOfItsPicturesAndAnimationsLoads) {
-    const auto documents = shipped(".pshs");
-    ASSERT_FALSE(documents.empty());
-    auto* library = lh::SheetLibrary::getInstance();
-    for (const auto& file : documents) {
-        const std::string name = file.filename().string();
-        const lh::SheetDocument* document = library->document(name);
-        ASSERT_NE(document, nullptr) << file;
-        for (const auto& [sheetName, sheet] : document->sheets()) {
-            EXPECT_NE(library->texture(name, sheetName), nullptr) << name << " " << sheetName;
-            for (const auto& [picture, unused] : sheet.pictures)
-                EXPECT_NE(library->frame(name, sheetName, picture), nullptr) << name << " " << picture;
-            for (const auto& [animation, frames] : sheet.animations)
-                for (const auto& picture : frames.frames)
-                    EXPECT_NE(sheet.picture(picture), nullptr) << name << " " << animation << " " << picture;
-        }
         expectNoFaultLogged(file);
     }
 }
@@ -98,6 +77,7 @@ TEST_F(ShippedResourcesTest, EveryParticleDescriptionLoadsWithItsTexture) {
 TEST_F(ShippedResourcesTest, EverySoundDecodes) {
     const auto sounds = shipped(".mp3");
     ASSERT_FALSE(sounds.empty());
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // decoding needs no sound card
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     Mix_Init(MIX_INIT_MP3);
@@ -112,14 +92,6 @@ TEST_F(ShippedResourcesTest, EverySoundDecodes) {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-TEST_F(ShippedResourcesTest, EveryLevelDocumentLoadsWithoutFaults) {
-    for (const auto& file : shipped(".plhs")) {
-        eng::RefPtr<lh::LevelLoader> loader = lh::LevelLoader::create(file.filename().string());
-        EXPECT_TRUE(loader->isLoaded()) << file;
-        expectNoFaultLogged(file);
-    }
 }
 
 } // namespace
