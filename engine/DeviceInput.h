@@ -55,9 +55,6 @@ public:
     void removeKeypadDelegate(KeypadDelegate* delegate) { keypad_.remove(delegate); }
     void addAccelerometerDelegate(AccelerometerDelegate* delegate) { accelerometer_.add(delegate); }
     void removeAccelerometerDelegate(AccelerometerDelegate* delegate) { accelerometer_.remove(delegate); }
-    bool hasAccelerometerDelegate(const AccelerometerDelegate* delegate) const {
-        return accelerometer_.contains(delegate);
-    }
 
     void queueBackKey() { ++backPresses_; }
     void queueAcceleration(const Acceleration& reading) { readings_.push_back(reading); }

@@ -42,16 +42,6 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
                     handlers_.end());
 }
 
-void TouchDispatcher::removeAllDelegates() {
-    if (dispatching_) {
-        pendingAdds_.clear();
-        for (const Handler& handler : handlers_)
-            pendingRemovals_.push_back(handler.delegate);
-        return;
-    }
-    handlers_.clear();
-}
-
 void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
     for (Handler& pending : pendingAdds_)
         if (pending.delegate == delegate) pending.priority = priority;

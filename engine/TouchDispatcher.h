@@ -16,7 +16,6 @@ public:
     // claims a touch keeps every later phase of it from the delegates after it.
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows);
     void removeDelegate(TouchDelegate* delegate);
-    void removeAllDelegates();
     void setPriority(TouchDelegate* delegate, int priority);
     bool hasDelegate(const TouchDelegate* delegate) const;
     void setEnabled(bool enabled) { enabled_ = enabled; }
