@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/PngDecoder.h"
 
 namespace eng {
 namespace {
@@ -16,7 +19,19 @@ uint64_t nextTextureId() {
 
 namespace {
 SDL_Surface* loadRgba(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    size_t size = 0;
+    const std::unique_ptr<void, decltype(&SDL_free)> file(SDL_LoadFile(path.c_str(), &size), SDL_free);
+    if (!file) {
+        logError("Texture2D: cannot load %s: %s", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    PngDecoding png = decodePng(static_cast<const uint8_t*>(file.get()), size);
+    if (png.status == PngDecoding::Status::Decoded) return png.surface;
+    if (png.status == PngDecoding::Status::Damaged) {
+        logError("Texture2D: cannot load %s: %s", path.c_str(), png.error.c_str());
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), 1);
     if (!loaded) {
         logError("Texture2D: cannot load %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
