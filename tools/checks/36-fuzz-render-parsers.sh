@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Short fuzz runs of the particle-description and bitmap-font readers under AddressSanitizer,
+# Short fuzz runs of the particle-description, bitmap-font and PNG readers under AddressSanitizer,
 # from the committed seed corpus.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in particle_description bitmap_font; do
+for target in particle_description bitmap_font png_image; do
     fuzzer="$ASAN_BUILD/fuzz_$target"
     if [ ! -x "$fuzzer" ]; then
         echo "36-fuzz-render-parsers: $fuzzer was not built" >&2
