@@ -76,21 +76,7 @@ eng::PngDecoding decode(const std::string& file) {
     return eng::decodePng(reinterpret_cast<const uint8_t*>(file.data()), file.size());
 }
 
-// The reference reading, as RGBA bytes row after row.
-std::vector<uint8_t> referencePixels(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        pixels.insert(pixels.end(), row, row + 4 * rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
-
+// A surface's pixels as RGBA bytes row after row; the surface is freed.
 std::vector<uint8_t> pixelsOf(SDL_Surface* surface) {
     std::vector<uint8_t> pixels;
     for (int y = 0; y < surface->h; ++y) {
@@ -99,6 +85,15 @@ std::vector<uint8_t> pixelsOf(SDL_Surface* surface) {
     }
     SDL_FreeSurface(surface);
     return pixels;
+}
+
+// The general reader's reading.
+std::vector<uint8_t> referencePixels(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return pixelsOf(rgba);
 }
 
 TEST(PngDecoderTest, EveryFilterAndFormGivesTheReferencePixels) {
