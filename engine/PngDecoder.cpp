@@ -16,6 +16,9 @@ constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // No deflate stream expands more than this, so a header that claims more pixels than its
 // image data can hold is refused before anything is allocated for it.
 constexpr size_t kMaxDeflateRatio = 1032;
+// Longer sides (no sheet has them) are left to the general reader, so sizes and pitches stay
+// far from overflowing.
+constexpr uint32_t kMaxSide = 16384;
 
 uint32_t bigEndian(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -104,7 +107,7 @@ struct Header {
     size_t pixelBytes = 0; // 3 for RGB, 4 for RGBA
 };
 
-struct DeflaterDeleter {
+struct InflaterDeleter {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
@@ -117,7 +120,7 @@ PngDecoding decodeRows(const Header& header, const uint8_t* stream, size_t strea
     const size_t rowBytes = width * pixelBytes, pitch = 4 * width;
     const size_t rawBytes = height * (rowBytes + 1), bufferBytes = std::max(rawBytes, height * pitch);
     std::unique_ptr<uint8_t, decltype(&SDL_free)> buffer(static_cast<uint8_t*>(SDL_malloc(bufferBytes)), SDL_free);
-    std::unique_ptr<libdeflate_decompressor, DeflaterDeleter> inflater(libdeflate_alloc_decompressor());
+    std::unique_ptr<libdeflate_decompressor, InflaterDeleter> inflater(libdeflate_alloc_decompressor());
     if (!buffer || !inflater) return damaged("no memory for the picture");
     uint8_t* const raw = buffer.get() + (bufferBytes - rawBytes);
     size_t consumed = 0, produced = 0;
@@ -182,7 +185,8 @@ PngDecoding decodePng(const uint8_t* data, size_t size) {
             if (header.width == 0 || header.height == 0 || header.width > 0x7fffffffu || header.height > 0x7fffffffu)
                 return damaged("the picture has no valid size");
             const uint8_t depth = body[8], colour = body[9];
-            if (depth != 8 || (colour != 2 && colour != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0)
+            if (depth != 8 || (colour != 2 && colour != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0 ||
+                header.width > kMaxSide || header.height > kMaxSide)
                 return {};
             header.pixelBytes = colour == 6 ? 4 : 3;
         } else if (name == "IDAT") {

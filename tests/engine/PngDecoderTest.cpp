@@ -157,6 +157,11 @@ TEST_F(PngFallbackTest, OtherFormsAreLeftToTheGeneralReader) {
         {"grey and alpha", form(8, 4, 0, 2).bytes()},
         {"16-bit RGBA", form(16, 6, 0, 8).bytes()},
         {"interlaced", form(8, 6, 1, 4).bytes()},
+        {"wider than any sheet", [&] {
+             PngFile wide = form(8, 6, 0, 4);
+             wide.width = 20000;
+             return wide.bytes();
+         }()},
         {"RGB with a colour key", keyed.bytes()},
         {"not a PNG", "GIF89a"},
         {"empty", ""},
@@ -206,7 +211,7 @@ TEST_F(PngFallbackTest, DamagedFilesAreRefusedWithTheirReason) {
         {with([](PngFile& p) { p.rows.resize(p.rows.size() - 7); }), "the image data ends early"},
         {corruptStream, "the image data is corrupt"},
         {noData, "the file has no image data"},
-        {with([](PngFile& p) { p.width = p.height = 30000; }), "too little image data for 30000 x 30000 pixels"},
+        {with([](PngFile& p) { p.width = p.height = 16000; }), "too little image data for 16000 x 16000 pixels"},
     };
     for (const auto& [damaged, reason] : cases) {
         eng::PngDecoding result = decode(damaged);
