@@ -43,19 +43,71 @@ class Sheet:
         return self.name + "Sheet.png"
 
 
-def _pack(pictures, width):
-    """Shelf packing, tallest first; returns {name: (x, y)} and the height used, or None."""
-    order = sorted(pictures, key=lambda p: (-p.h, -p.w, p.name))
-    placed, x, y, shelf = {}, PADDING, PADDING, 0
+def _skyline_pack(order, width):
+    """Bottom-left skyline packing in the given order: each picture goes where its bottom edge
+    lands highest up the page (then leftmost), resting on the outline of what is placed.
+    Returns {name: (x, y)} and the height used, or None when a picture is wider than the page."""
+    # The outline as (x, top, width) runs from left to right; every picture keeps PADDING free
+    # to its right and below, and the page keeps PADDING on its left and top.
+    skyline = [(PADDING, PADDING, width - PADDING)]
+    placed, height = {}, PADDING
     for p in order:
-        if p.w + 2 * PADDING > width:
+        w, h = p.w + PADDING, p.h + PADDING
+        best = None
+        for i, (x, _, _) in enumerate(skyline):
+            if x + w > width:
+                break
+            top, right, j = 0, x, i
+            while right < x + w:
+                top = max(top, skyline[j][1])
+                right += skyline[j][2]
+                j += 1
+            if best is None or (top + h, x) < (best[1] + h, best[0]):
+                best = (x, top)
+        if best is None:
             return None, 0
-        if x + p.w + PADDING > width:
-            x, y, shelf = PADDING, y + shelf + PADDING, 0
-        placed[p.name] = (x, y)
-        x += p.w + PADDING
-        shelf = max(shelf, p.h)
-    return placed, y + shelf + PADDING
+        x, top = best
+        placed[p.name] = (x, top)
+        height = max(height, top + h)
+        # The new run covers [x, x + w); runs under it are cut back or dropped.
+        rest = []
+        for run_x, run_top, run_w in skyline:
+            run_end = run_x + run_w
+            if run_end <= x or run_x >= x + w:
+                rest.append((run_x, run_top, run_w))
+                continue
+            if run_x < x:
+                rest.append((run_x, run_top, x - run_x))
+            if run_end > x + w:
+                rest.append((x + w, run_top, run_end - x - w))
+        rest.append((x, top + h, w))
+        rest.sort()
+        skyline = []
+        for run in rest:
+            if skyline and skyline[-1][1] == run[1]:
+                last = skyline.pop()
+                run = (last[0], last[1], last[2] + run[2])
+            skyline.append(run)
+    return placed, height
+
+
+# Orders tried for each page width; the smallest page wins.
+_ORDERS = [
+    lambda p: (-p.h, -p.w, p.name),
+    lambda p: (-p.w, -p.h, p.name),
+    lambda p: (-p.w * p.h, p.name),
+    lambda p: (-max(p.w, p.h), p.name),
+]
+
+
+def _pack(pictures, width):
+    """The lowest of the skyline packings over the orders above."""
+    best = (None, 0)
+    for key in _ORDERS:
+        placed, height = _skyline_pack(sorted(pictures, key=key), width)
+        if placed is not None and (best[0] is None or height < best[1]):
+            best = (placed, height)
+    return best
 
 
 def layout(pictures):

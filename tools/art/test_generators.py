@@ -56,6 +56,13 @@ class AtlasTest(unittest.TestCase):
                          a[1] + a[3] + atlas.PADDING <= b[1] or b[1] + b[3] + atlas.PADDING <= a[1])
                 self.assertTrue(apart, "%s and %s touch" % (a, b))
 
+    def test_small_pictures_fill_the_room_beside_a_tall_one(self):
+        sizes = [(20, 400)] + [(48, 48)] * 64 + [(300, 90)] * 3
+        pictures = [atlas.Picture("p%d" % i, w, h, lambda ctx, w, h: None) for i, (w, h) in enumerate(sizes)]
+        _, pw, ph = atlas.layout(pictures)
+        padded = sum((w + atlas.PADDING) * (h + atlas.PADDING) for w, h in sizes)
+        self.assertLess(pw * ph, 1.2 * padded, "%d x %d page" % (pw, ph))
+
     def test_too_much_for_one_page_and_bad_sheets_are_refused(self):
         with self.assertRaises(ValueError):
             atlas.layout([atlas.Picture("big%d" % i, 1500, 1500, None) for i in range(2)])
