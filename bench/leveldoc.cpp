@@ -58,7 +58,8 @@ void BM_LoadAndPlaceLargestDocumentCold(benchmark::State& state) {
         placeOnce(name);
     }
 }
-BENCHMARK(BM_LoadAndPlaceLargestDocumentCold)->Unit(benchmark::kMillisecond);
+// Pages are read on worker threads: the time that counts is the wall clock.
+BENCHMARK(BM_LoadAndPlaceLargestDocumentCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadAndPlaceLargestDocumentWarm(benchmark::State& state) {
     setUp();
@@ -118,7 +119,7 @@ void BM_PlaceCrowdedScreenCold(benchmark::State& state) {
         placeCrowded();
     }
 }
-BENCHMARK(BM_PlaceCrowdedScreenCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceCrowdedScreenCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlaceCrowdedScreenWarm(benchmark::State& state) {
     setUp();

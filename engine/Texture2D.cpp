@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -17,8 +18,7 @@ uint64_t nextTextureId() {
 }
 } // namespace
 
-namespace {
-SDL_Surface* loadRgba(const std::string& path) {
+SDL_Surface* Texture2D::readFile(const std::string& path) {
     size_t size = 0;
     const std::unique_ptr<void, decltype(&SDL_free)> file(SDL_LoadFile(path.c_str(), &size), SDL_free);
     if (!file) {
@@ -31,7 +31,13 @@ SDL_Surface* loadRgba(const std::string& path) {
         logError("Texture2D: cannot load %s: %s", path.c_str(), png.error.c_str());
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), 1);
+    SDL_Surface* loaded = nullptr;
+    {
+        // SDL2_image sets itself up lazily, which is not safe from two threads at once.
+        static std::mutex generalReader;
+        const std::lock_guard<std::mutex> lock(generalReader);
+        loaded = IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), 1);
+    }
     if (!loaded) {
         logError("Texture2D: cannot load %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
@@ -41,17 +47,20 @@ SDL_Surface* loadRgba(const std::string& path) {
     SDL_FreeSurface(loaded);
     return converted;
 }
-} // namespace
 
 Texture2D* Texture2D::createWithFile(const std::string& path) {
-    Texture2D* texture = createWithSurface(loadRgba(path));
+    return createWithFile(path, readFile(path));
+}
+
+Texture2D* Texture2D::createWithFile(const std::string& path, SDL_Surface* pixels) {
+    Texture2D* texture = createWithSurface(pixels);
     if (texture) texture->path_ = path;
     return texture;
 }
 
 SDL_Surface* Texture2D::surface() const {
     if (!surface_ && !path_.empty()) {
-        surface_ = loadRgba(path_);
+        surface_ = readFile(path_);
         if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
             logError("Texture2D: %s changed size while in use", path_.c_str());
             SDL_FreeSurface(surface_);

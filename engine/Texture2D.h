@@ -15,8 +15,13 @@ namespace eng {
 
 class Texture2D : public Ref {
 public:
-    // Loads a PNG (or any format SDL2_image reads) from a full path; logs and yields none on failure.
+    // Reads a PNG (or any format SDL2_image reads) from a full path as RGBA pixels; logs and
+    // yields none on failure. Safe on any thread.
+    static SDL_Surface* readFile(const std::string& path);
+    // A texture of the picture at a full path; logs and yields none on failure.
     static Texture2D* createWithFile(const std::string& path);
+    // The same with its pixels already read by readFile (taken over; none yields none).
+    static Texture2D* createWithFile(const std::string& path, SDL_Surface* pixels);
     // Takes ownership of the surface, whatever its format.
     static Texture2D* createWithSurface(SDL_Surface* surface);
     ~Texture2D() override;

@@ -1,5 +1,8 @@
 #include "engine/TextureCache.h"
 
+#include <future>
+#include <set>
+
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -41,6 +44,30 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     Texture2D* texture = Texture2D::createWithFile(path);
     if (texture) textures_[path] = texture;
     return texture;
+}
+
+std::vector<Texture2D*> TextureCache::addImages(const std::vector<std::string>& names) {
+    FileUtils* files = FileUtils::getInstance();
+    std::map<std::string, std::future<SDL_Surface*>> reads;
+    for (const std::string& name : names) {
+        const std::string path = files->fullPathForFilename(name);
+        if (!textureForKey(path) && !reads.count(path) && files->isFileExist(path))
+            // The default policy falls back to reading on this thread when no thread can start.
+            reads.emplace(path, std::async(&Texture2D::readFile, path));
+    }
+    std::set<std::string> failed;
+    for (auto& [path, read] : reads) {
+        if (Texture2D* texture = Texture2D::createWithFile(path, read.get()))
+            textures_[path] = texture;
+        else
+            failed.insert(path);
+    }
+    // What is cached now comes from the cache, the rest is reported as addImage does; a file
+    // that failed to load has been reported already.
+    std::vector<Texture2D*> textures;
+    for (const std::string& name : names)
+        textures.push_back(failed.count(files->fullPathForFilename(name)) ? nullptr : addImage(name));
+    return textures;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
@@ -16,6 +17,9 @@ public:
 
     // The name goes through FileUtils; a missing or broken picture is logged and yields none.
     Texture2D* addImage(const std::string& name);
+    // addImage for each name, the files not loaded yet read side by side on worker threads: a
+    // screen's sheet pages take about as long as the largest alone.
+    std::vector<Texture2D*> addImages(const std::vector<std::string>& names);
     // Keeps a texture made in code under a key of the caller's choice.
     void addTexture(const std::string& key, Texture2D* texture);
     Texture2D* textureForKey(const std::string& key) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -15,6 +17,12 @@ namespace lh {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
+
+// Every (file, sheet) the nodes draw from, so that their pages load together.
+void collectSheets(const NodeDescription& node, std::set<std::pair<std::string, std::string>>& sheets) {
+    if (!node.document.empty() && !node.sheet.empty()) sheets.emplace(node.document, node.sheet);
+    for (const NodeDescription& child : node.children) collectSheets(child, sheets);
+}
 
 bool stretchArt = true;
 b2World* active = nullptr;
@@ -98,6 +106,9 @@ void LevelLoader::addObjectsWithWorld(b2World* world, eng::Node* layer) {
     if (placed_ || !layer) return;
     placed_ = true;
     adoptWorld(world ? world : active, "placing objects");
+    std::set<std::pair<std::string, std::string>> sheets;
+    for (const NodeDescription& node : description_.layers) collectSheets(node, sheets);
+    SheetLibrary::getInstance()->preloadPages(sheets);
     for (const NodeDescription& node : description_.layers)
         build(node, layer, nullptr);
 }

@@ -1,5 +1,7 @@
 #include "leveldoc/SheetLibrary.h"
 
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
@@ -62,6 +64,20 @@ eng::Texture2D* SheetLibrary::texture(const std::string& fileName, const std::st
     }
     if (!page) failedPages_.insert(key);
     return page;
+}
+
+void SheetLibrary::preloadPages(const std::set<std::pair<std::string, std::string>>& sheets) {
+    std::vector<std::string> keys, images;
+    for (const auto& [fileName, sheetName] : sheets) {
+        const std::string key = keyOf(fileName, sheetName);
+        const Sheet* found = failedPages_.count(key) ? nullptr : sheet(fileName, sheetName);
+        if (!found) continue;
+        keys.push_back(key);
+        images.push_back(found->image);
+    }
+    const std::vector<eng::Texture2D*> pages = eng::TextureCache::getInstance()->addImages(images);
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!pages[i]) failedPages_.insert(keys[i]);
 }
 
 eng::SpriteFrame* SheetLibrary::frame(const std::string& fileName, const std::string& sheetName,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "engine/SpriteFrame.h"
@@ -23,6 +24,9 @@ public:
     const SheetDocument* document(const std::string& fileName);
     const Sheet* sheet(const std::string& fileName, const std::string& sheetName);
     eng::Texture2D* texture(const std::string& fileName, const std::string& sheetName);
+    // Loads the pages of these (file, sheet) pairs together, side by side; a page that fails
+    // is reported then, once.
+    void preloadPages(const std::set<std::pair<std::string, std::string>>& sheets);
     // None, silently, when the sheet or the picture is missing: the caller names the place.
     eng::SpriteFrame* frame(const std::string& fileName, const std::string& sheetName,
                             const std::string& picture);

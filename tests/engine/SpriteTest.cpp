@@ -58,6 +58,27 @@ TEST_F(SpriteTest, MissingPicturesAndFramesYieldNoSprite) {
     EXPECT_EQ(eng::SpriteBatchNode::create("nothing.png"), nullptr);
 }
 
+TEST_F(SpriteTest, PicturesLoadedTogetherAreEachLoadedOnceAndFaultsReportedOnce) {
+    savePng(solidTexture(30, 20, {0, 0, 255, 255}), dataDir() + "/blue.png");
+    std::ofstream(dataDir() + "/broken.png") << "\x89PNG\r\n\x1a\nnot a picture";
+    auto* cache = eng::TextureCache::getInstance();
+    eng::Texture2D* red = cache->addImage("red.png");
+    const std::vector<eng::Texture2D*> loaded =
+        cache->addImages({"blue.png", "red.png", "nothing.png", "broken.png", "blue.png"});
+    ASSERT_EQ(loaded.size(), 5u);
+    ASSERT_NE(loaded[0], nullptr);
+    EXPECT_EQ(loaded[0]->pixelsWide(), 30);
+    EXPECT_EQ(loaded[0]->pixelAt(0, 0), eng::Color4B(0, 0, 255, 255));
+    EXPECT_EQ(loaded[1], red) << "already cached";
+    EXPECT_EQ(loaded[2], nullptr);
+    EXPECT_EQ(loaded[3], nullptr);
+    EXPECT_EQ(loaded[4], loaded[0]) << "read once";
+    EXPECT_EQ(cache->addImage("blue.png"), loaded[0]);
+    EXPECT_EQ(cache->count(), 2u);
+    EXPECT_EQ(log().count("picture nothing.png not found"), 1);
+    EXPECT_EQ(log().count("broken.png: a chunk runs past the end of the file"), 1);
+}
+
 TEST_F(SpriteTest, PurgingDropsOnlyWhatNothingUses) {
     auto* cache = eng::SpriteFrameCache::getInstance();
     eng::Texture2D* sheet = eng::TextureCache::getInstance()->addImage("red.png");

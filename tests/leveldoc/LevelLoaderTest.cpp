@@ -407,6 +407,21 @@ TEST_F(LevelLoaderTest, PlacementFaultsNameTheFileAndThePlace) {
     }
 }
 
+TEST_F(LevelLoaderTest, PagesLoadTogetherAndAMissingOneIsReportedOnce) {
+    std::ofstream(dataDir() + "gone.pshs") << R"({"format": "pshs", "version": 1, "sheets": {"gone": {
+        "meta": {"image": "gonePage.png", "size": {"w": 16, "h": 16}},
+        "frames": {"a": {"frame": {"x": 0, "y": 0, "w": 4, "h": 4}}}}}})";
+    const std::string gone = R"("document": ")" + dataDir() + R"(gone.pshs", "sheet": "gone", "picture": "a")";
+    load(R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "L", "children": [
+        {"uniqueName": "g1", )" + gone + R"(},
+        {"uniqueName": "shown", "sheet": "loading", "picture": "loading_black.png"},
+        {"uniqueName": "g2", )" + gone + R"(}]}]})");
+    place();
+    EXPECT_EQ(log().count("picture gonePage.png not found"), 1);
+    EXPECT_NE(loader->spriteWithUniqueName("shown")->spriteFrame(), nullptr);
+    EXPECT_EQ(loader->spriteWithUniqueName("g2")->spriteFrame(), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The code with worker threads under ThreadSanitizer: the picture downloader against the main
+# thread, and pictures read side by side.
+set -euo pipefail
+build="${TSAN_BUILD:-build-tsan}"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_WERROR=ON \
+    -DRV_TSAN=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target game_tests engine_tests leveldoc_tests
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+"$build/game_tests" --gtest_filter='ProfilePicture*:FQFBUtilTest.DownloadJob*' --gtest_brief=1
+"$build/engine_tests" --gtest_filter='SpriteTest.PicturesLoadedTogether*' --gtest_brief=1
+"$build/leveldoc_tests" --gtest_filter='LevelLoaderTest.*:ShippedDocumentsTest.*' --gtest_brief=1
