@@ -35,38 +35,30 @@ void TextureCache::destroyInstance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(name);
-    if (Texture2D* cached = textureForKey(path)) return cached;
-    if (!FileUtils::getInstance()->isFileExist(path)) {
-        logError("TextureCache: picture %s not found", name.c_str());
-        return nullptr;
-    }
-    Texture2D* texture = Texture2D::createWithFile(path);
-    if (texture) textures_[path] = texture;
-    return texture;
+    return addImages({name}).front();
 }
 
 std::vector<Texture2D*> TextureCache::addImages(const std::vector<std::string>& names) {
     FileUtils* files = FileUtils::getInstance();
-    std::map<std::string, std::future<SDL_Surface*>> reads;
+    std::vector<std::string> paths, unread;
+    std::set<std::string> seen;
     for (const std::string& name : names) {
-        const std::string path = files->fullPathForFilename(name);
-        if (!textureForKey(path) && !reads.count(path) && files->isFileExist(path))
-            // The default policy falls back to reading on this thread when no thread can start.
-            reads.emplace(path, std::async(&Texture2D::readFile, path));
-    }
-    std::set<std::string> failed;
-    for (auto& [path, read] : reads) {
-        if (Texture2D* texture = Texture2D::createWithFile(path, read.get()))
-            textures_[path] = texture;
+        const std::string& path = paths.emplace_back(files->fullPathForFilename(name));
+        if (textureForKey(path) || !seen.insert(path).second) continue;
+        if (files->isFileExist(path))
+            unread.push_back(path);
         else
-            failed.insert(path);
+            logError("TextureCache: picture %s not found", name.c_str());
     }
-    // What is cached now comes from the cache, the rest is reported as addImage does; a file
-    // that failed to load has been reported already.
+    // One file is read on this thread, several side by side on worker threads (falling back to
+    // this thread when none can start).
+    const std::launch policy = unread.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    std::vector<std::future<SDL_Surface*>> reads;
+    for (const std::string& path : unread) reads.push_back(std::async(policy, &Texture2D::readFile, path));
+    for (size_t i = 0; i < unread.size(); ++i)
+        if (Texture2D* texture = Texture2D::createWithFile(unread[i], reads[i].get())) textures_[unread[i]] = texture;
     std::vector<Texture2D*> textures;
-    for (const std::string& name : names)
-        textures.push_back(failed.count(files->fullPathForFilename(name)) ? nullptr : addImage(name));
+    for (const std::string& path : paths) textures.push_back(textureForKey(path));
     return textures;
 }
 

@@ -17,8 +17,8 @@ public:
 
     // The name goes through FileUtils; a missing or broken picture is logged and yields none.
     Texture2D* addImage(const std::string& name);
-    // addImage for each name, the files not loaded yet read side by side on worker threads: a
-    // screen's sheet pages take about as long as the largest alone.
+    // addImage for each name, in order, the files not loaded yet read side by side on worker
+    // threads: a screen's sheet pages take about as long as the largest alone.
     std::vector<Texture2D*> addImages(const std::vector<std::string>& names);
     // Keeps a texture made in code under a key of the caller's choice.
     void addTexture(const std::string& key, Texture2D* texture);
