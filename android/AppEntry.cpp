@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "AppDelegate.h"
+#include "scenes/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
 #include "engine/NotificationCenter.h"

@@ -1,7 +1,7 @@
 #include "android/JniEntryPoints.h"
 
-#include "FQFBUtil.h"
-#include "SocialPlayerFlags.h"
+#include "social/FQFBUtil.h"
+#include "social/SocialPlayerFlags.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "FQFramework.x9/FQCSVFileReader.h"
-#include "FQFramework.x9/FSM.h"
+#include "FQFramework.x9/util/FQCSVFileReader.h"
+#include "FQFramework.x9/fsm/FSM.h"
 #include "engine/Log.h"
 
 namespace {

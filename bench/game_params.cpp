@@ -2,8 +2,8 @@
 // (16.7 ms) in all.
 #include <benchmark/benchmark.h>
 
-#include "FQFramework.x9/FQCSVFileReader.h"
-#include "GameParams.h"
+#include "FQFramework.x9/util/FQCSVFileReader.h"
+#include "level/GameParams.h"
 #include "common/TempDir.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "MoveSearch.h"
+#include "board/MoveSearch.h"
 #include "common/BoardScenario.h"
 #include "engine/Ref.h"
 

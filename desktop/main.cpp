@@ -7,7 +7,7 @@
 
 #include "DemoScene.h"
 #include "Host.h"
-#include "Loading.h"
+#include "scenes/Loading.h"
 #include "android/AppEntry.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "FQFramework.x9/FQCSVFileReader.h"
+#include "FQFramework.x9/util/FQCSVFileReader.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

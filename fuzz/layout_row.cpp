@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "FQFramework.x9/FQCSVFileReader.h"
-#include "GBLayout.h"
+#include "FQFramework.x9/util/FQCSVFileReader.h"
+#include "level/GBLayout.h"
 #include "engine/Log.h"
 
 namespace {

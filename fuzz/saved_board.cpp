@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "SavedBoardText.h"
-#include "TileClass.h"
+#include "board/SavedBoardText.h"
+#include "board/TileClass.h"
 #include "common/BoardScenario.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"

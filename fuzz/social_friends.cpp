@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FQFBResponseParser.h"
+#include "social/FQFBResponseParser.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

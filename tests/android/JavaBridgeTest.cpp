@@ -3,8 +3,8 @@
 #include <functional>
 #include <thread>
 
-#include "FQFBUtil.h"
-#include "Player.h"
+#include "social/FQFBUtil.h"
+#include "player/Player.h"
 #include "TestJvm.h"
 #include "android/bridge/Rivavede3Bridge.h"
 #include "common/EngineTest.h"

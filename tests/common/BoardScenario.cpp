@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "FQFramework.x9/FQMath.h"
-#include "GBLayout.h"
-#include "Player.h"
-#include "ValidMove.h"
+#include "FQFramework.x9/util/FQMath.h"
+#include "level/GBLayout.h"
+#include "player/Player.h"
+#include "board/ValidMove.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardTypes.h"
-#include "GameBoard.h"
-#include "GameParams.h"
-#include "TileClass.h"
+#include "board/BoardTypes.h"
+#include "board/GameBoard.h"
+#include "level/GameParams.h"
+#include "board/TileClass.h"
 
 namespace rvtest {
 

@@ -1,8 +1,0 @@
-#include "FQFramework.x9/FSMListenerObj.h"
-
-FSMListenerObj* FSMListenerObj::create(FSMHandler handler) {
-    return eng::createAutoreleased(new FSMListenerObj, [&](FSMListenerObj* listener) {
-        listener->handler_ = std::move(handler);
-        return true;
-    });
-}

@@ -1,7 +1,0 @@
-#include "FQFramework.x9/LHLabelBMFont.h"
-
-void LHLabelBMFont::setPropertiesFromDictionary(const lh::PropertyDictionary& dictionary) {
-    read(dictionary, "FntFile", fntFile);
-    read(dictionary, "DefaultText", defaultText);
-    read(dictionary, "Alignment", alignment);
-}

@@ -1,0 +1,30 @@
+// The kit's widget classes by tag: how the runtime builds each, and which delegate interface
+// connects it to the layer. Each widget adds its line to both tables.
+#include "FQFramework.x9/layer/FQLayerLHPhysic.h"
+#include "FQFramework.x9/ui/FQProgressBar.h"
+#include "leveldoc/CustomClassRegistry.h"
+
+namespace {
+
+// Every sprite of the tag, in document order, up to the first empty entry.
+template <class Widget, class Delegate> void connect(lh::LevelLoader& loader, int tag, Delegate* delegate) {
+    for (lh::LevelSprite* sprite : loader.spritesWithTag(tag)) {
+        if (!sprite) break;
+        if (auto* widget = dynamic_cast<Widget*>(sprite)) widget->setDelegate(delegate);
+    }
+}
+
+} // namespace
+
+void FQLayerLHPhysic::lhStep2RegisterCustomSpriteClass() {
+    auto* registry = lh::CustomClassRegistry::getInstance();
+    // In this order: 9 timer, 8 bar, 10 meter, 11 radial, 3 slide bar, 4 bitmap label,
+    // 7 score counter, 2 switch, 1 button, 6 table view, 5 TTF label, 12 item counter.
+    registry->registerClass<FQProgressBar>(FQProgressBar::kTag);
+}
+
+void FQLayerLHPhysic::connectWidgets() {
+    if (!loader) return;
+    // In this order: 1, 7, 3, 2, 9, 8, 10, 11, 6, 12; labels (4 and 5) take no delegate.
+    connect<FQProgressBar>(*loader, FQProgressBar::kTag, static_cast<FQProgressBarDelegate*>(this));
+}

@@ -1,0 +1,29 @@
+// The first scene: preloads the effects of play one step per frame while the bar fills, then
+// fades over to the main menu.
+#pragma once
+
+#include <functional>
+
+#include "FQFramework.x9/layer/FQLayer.h"
+#include "FQFramework.x9/ui/FQProgressBar.h"
+#include "engine/Scene.h"
+
+class Loading : public FQLayer {
+public:
+    static eng::Scene* scene();
+    // What `loadMainMenu` shows; until the main menu exists the host sets it.
+    static void setNextSceneFactory(std::function<eng::Scene*()> factory);
+
+    bool init() override;
+    void loadResources(float dt);
+    void loadMainMenu();
+
+    FQProgressBar* loadingBar() const { return loadingBar_; }
+    int step() const { return step_; }
+
+private:
+    friend class FQLayer;
+    Loading() = default;
+    FQProgressBar* loadingBar_ = nullptr;
+    int32_t step_ = 0;
+};

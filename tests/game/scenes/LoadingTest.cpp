@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "scenes/Loading.h"
+#include "common/SceneTest.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+class LoadingTest : public rvtest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::AudioEngine::setSilent(true);
+    }
+};
+
+TEST_F(LoadingTest, StepsFillTheBarThenFadeToTheNextScene) {
+    eng::RefPtr<eng::Scene> menu = eng::Scene::create();
+    Loading::setNextSceneFactory([&] { return menu.get(); });
+    eng::Scene* scene = Loading::scene();
+    run(scene);
+    auto* loading = dynamic_cast<Loading*>(scene->children()[0]);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->loadingBar(), nullptr);
+    lh::LevelSprite* fade = loading->loader->spriteWithUniqueName("fadeOut");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FALSE(fade->isVisible());
+    while (loading->step() < 11)
+        step();
+    EXPECT_FLOAT_EQ(loading->loadingBar()->targetValue(), 1.0f);
+    EXPECT_TRUE(fade->isVisible());
+    EXPECT_EQ(fade->position(), eng::Vec2(160, 240));
+    const auto& asked = eng::AudioEngine::getInstance()->requests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "preloadEffect UIClick.mp3"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "preloadEffect placeSticker.mp3"), asked.end());
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(loading->loadingBar()->targetValue(), 1.0f);
+    EXPECT_EQ(director().runningScene(), scene);
+    stepSeconds(0.5f);
+    EXPECT_EQ(director().runningScene(), menu.get());
+}
+
+TEST_F(LoadingTest, WithoutAMainMenuAnEmptySceneFollows) {
+    eng::Scene* scene = Loading::scene();
+    run(scene);
+    static_cast<Loading*>(scene->children()[0])->loadMainMenu();
+    step();
+    EXPECT_TRUE(log().contains("Loading: no main menu yet, showing an empty scene"));
+    EXPECT_NE(director().runningScene(), scene);
+}
+
+TEST_F(LoadingTest, ADocumentWithoutItsTwoSpritesStillReachesTheNextScene) {
+    std::ofstream(dataDir() + "loading.plhs") << R"({"format": "plhs", "version": 1, "layers": []})";
+    auto* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({dataDir()});
+    files->addResourceRoot(RV_RESOURCES_DIR);
+    eng::RefPtr<eng::Scene> menu = eng::Scene::create();
+    Loading::setNextSceneFactory([&] { return menu.get(); });
+    run(Loading::scene());
+    step(15);
+    EXPECT_TRUE(
+        log().contains("Assert failed: the document \"loading\" needs the progress bar \"loadingBar\""));
+    EXPECT_TRUE(log().contains("Assert failed: the document \"loading\" needs the sprite \"fadeOut\""));
+    EXPECT_EQ(director().runningScene(), menu.get());
+}
+
+} // namespace
