@@ -1,0 +1,13 @@
+#include "scenes/SceneCatalog.h"
+
+const std::vector<NamedScene>& sceneCatalog() {
+    // One line per scene, added with the scene.
+    static const std::vector<NamedScene> catalog = {};
+    return catalog;
+}
+
+eng::Scene* sceneNamed(const std::string& name) {
+    for (const NamedScene& entry : sceneCatalog())
+        if (name == entry.name) return entry.make();
+    return nullptr;
+}
