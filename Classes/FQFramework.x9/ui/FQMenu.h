@@ -24,7 +24,7 @@ public:
     template <class T>
     eng::MenuItem* addMenuItemSpriteWithFile(const std::string& imageFile, eng::Vec2 position, T* target,
                                              void (T::*callback)(eng::MenuItem*)) {
-        return addItem(imageFile, position, target,
+        return addItem(imageFile, position,
                        [target, callback](eng::MenuItem* item) { (target->*callback)(item); });
     }
     void menuBtnTouched(eng::MenuItem* item);
@@ -41,12 +41,12 @@ protected:
     FQMenu() = default;
 
 private:
+    // The item is the menu's child; the call-back holds the target and its member function.
     struct Slot {
         eng::MenuItem* item = nullptr;
-        eng::Ref* target = nullptr;
         std::function<void(eng::MenuItem*)> callback;
     };
-    eng::MenuItem* addItem(const std::string& imageFile, eng::Vec2 position, eng::Ref* target,
+    eng::MenuItem* addItem(const std::string& imageFile, eng::Vec2 position,
                            std::function<void(eng::MenuItem*)> callback);
     int slotOf(const eng::MenuItem* item) const;
     void sparkle(eng::MenuItem* item, eng::Vec2 from, float scale, float turn, float travel);

@@ -17,7 +17,7 @@ public:
 
     // The step of one update at `distance` from the target: 1 below 10, else 9 to the power of
     // the number of divisions by 10 that bring it below 10.
-    static int64_t stepForDistance(int64_t distance);
+    static uint64_t stepForDistance(uint64_t distance);
 
     void postInit() override;
 
@@ -27,7 +27,7 @@ public:
     void setValue(long value);
     // Shows the value at once, without telling the delegate.
     void setValueInstantly(long value);
-    // A label showing the target value, placed on the counter; it becomes the counter's label.
+    // A new label showing the target value, placed on the counter.
     eng::Node* createLabel();
     void updateValue(float dt);
     // The label's.
@@ -47,7 +47,7 @@ protected:
 private:
     std::string textOf(int64_t value) const;
     void showValue(int64_t value);
-    void setLabelScaleFactor(float factor);
+    float restLabelScale() const;
 
     FQScoreCounterDelegate* delegate_ = nullptr;
     float restScale_ = 1;
