@@ -1,8 +1,19 @@
 #include "scenes/SceneCatalog.h"
 
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/DialogShowcase.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
+
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
-    static const std::vector<NamedScene> catalog = {};
+    static const std::vector<NamedScene> catalog = {
+        {"dialog-lr", &DialogShowcase::scene<LevelReqDialog>},
+        {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
+        {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
+        {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
+    };
     return catalog;
 }
 
