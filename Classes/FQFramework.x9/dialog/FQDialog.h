@@ -71,6 +71,8 @@ public:
     void onTouchCancelled(eng::Touch*) override {}
 
     FQLayerLHPhysic* target() const { return target_; }
+    // The touch priority that handlers inside the dialog need in order to come before it.
+    int contentTouchPriority() const { return dialogPriority_ - 1; }
     eng::Layer* backgroundLayer() const { return backgroundLayer_; }
     lh::LevelSprite* background() const { return background_; }
 
