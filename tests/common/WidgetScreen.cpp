@@ -23,6 +23,10 @@ void RecordingLayer::FQItemCounterValueChanged(long value, const std::string& na
     events.push_back("items " + name + " " + std::to_string(value));
 }
 
+void RecordingLayer::dialogClosed(const std::string& name) {
+    events.push_back("closed " + name);
+}
+
 void RecordingLayer::gameWillPause() {
     FQLayer::gameWillPause();
     events.push_back("pause");

@@ -19,6 +19,8 @@ public:
     void FQItemCounterValueChanged(long value, const std::string& name) override;
     void gameWillPause() override;
     void gameWillResume() override;
+    // A dialog's close handler.
+    void dialogClosed(const std::string& name);
 
     std::vector<std::string> events;
 };

@@ -36,18 +36,11 @@ public:
 };
 std::string TestDialog::document;
 
-// The owner, whose handler writes "closed <name>" among its other events.
-class Owner : public rvtest::RecordingLayer {
-public:
-    void dialogClosed(const std::string& name) { events.push_back("closed " + name); }
-};
-
 class FQDialogTest : public rvtest::WidgetScreenTest {
 protected:
     void SetUp() override {
         WidgetScreenTest::SetUp();
         load(okButton("scene_ok"));
-        owner = static_cast<Owner*>(screen.get());
     }
     void TearDown() override {
         FQButton::buttonClickLock = false;
@@ -63,7 +56,6 @@ protected:
         return dialog;
     }
     eng::Vec2 centre() const { return {160, 240}; }
-    Owner* owner = nullptr;
 };
 
 TEST_F(FQDialogTest, OwnerIsToldAfterDelayAndExitAndResumedOneFrameLater) {
@@ -215,8 +207,8 @@ TEST_F(FQDialogTest, TwoDialogsEachPauseAndResumeTheOwner) {
 
 TEST_F(FQDialogTest, HandlerNamedAsAMemberFunction) {
     TestDialog::document = writeDocument("plain", okButton("plain_ok"));
-    Owner* target = owner;
-    eng::RefPtr<TestDialog> dialog = FQDialog::initWithTarget<TestDialog>(target, &Owner::dialogClosed);
+    eng::RefPtr<TestDialog> dialog =
+        FQDialog::initWithTarget<TestDialog>(screen.get(), &rvtest::RecordingLayer::dialogClosed);
     screen->addChild(dialog);
     dialog->playStyleIn(FQDialogStyleInNone);
     dialog->closeDialogWithFQButton("plain_ok");
