@@ -2,11 +2,17 @@
 // connects it to the layer. Each widget adds its line to both tables.
 #include "FQFramework.x9/layer/FQLayerLHPhysic.h"
 #include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/ui/FQButton.h"
+#include "FQFramework.x9/ui/FQItemCounter.h"
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
+#include "FQFramework.x9/ui/FQLabelTTF.h"
 #include "FQFramework.x9/ui/FQProgressBar.h"
 #include "FQFramework.x9/ui/FQProgressMeter.h"
 #include "FQFramework.x9/ui/FQProgressRadial.h"
 #include "FQFramework.x9/ui/FQProgressTimer.h"
+#include "FQFramework.x9/ui/FQScoreCounter.h"
 #include "FQFramework.x9/ui/FQSlideBar.h"
+#include "FQFramework.x9/ui/FQSwitchButton.h"
 #include "leveldoc/CustomClassRegistry.h"
 
 namespace {
@@ -30,16 +36,26 @@ void FQLayerLHPhysic::lhStep2RegisterCustomSpriteClass() {
     registry->registerClass<FQProgressMeter>(FQProgressMeter::kTag);
     registry->registerClass<FQProgressRadial>(FQProgressRadial::kTag);
     registry->registerClass<FQSlideBar>(FQSlideBar::kTag);
+    registry->registerClass<FQLabelBMFont>(FQLabelBMFont::kTag);
+    registry->registerClass<FQScoreCounter>(FQScoreCounter::kTag);
+    registry->registerClass<FQSwitchButton>(FQSwitchButton::kTag);
+    registry->registerClass<FQButton>(FQButton::kTag);
     registry->registerClass<FQTableView>(FQTableView::kTag);
+    registry->registerClass<FQLabelTTF>(FQLabelTTF::kTag);
+    registry->registerClass<FQItemCounter>(FQItemCounter::kTag);
 }
 
 void FQLayerLHPhysic::connectWidgets() {
     if (!loader) return;
     // In this order: 1, 7, 3, 2, 9, 8, 10, 11, 6, 12; labels (4 and 5) take no delegate.
+    connect<FQButton>(*loader, FQButton::kTag, static_cast<FQButtonDelegate*>(this));
+    connect<FQScoreCounter>(*loader, FQScoreCounter::kTag, static_cast<FQScoreCounterDelegate*>(this));
     connect<FQSlideBar>(*loader, FQSlideBar::kTag, static_cast<FQSlideBarDelegate*>(this));
+    connect<FQSwitchButton>(*loader, FQSwitchButton::kTag, static_cast<FQSwitchButtonDelegate*>(this));
     connect<FQProgressTimer>(*loader, FQProgressTimer::kTag, static_cast<FQProgressTimerDelegate*>(this));
     connect<FQProgressBar>(*loader, FQProgressBar::kTag, static_cast<FQProgressBarDelegate*>(this));
     connect<FQProgressMeter>(*loader, FQProgressMeter::kTag, static_cast<FQProgressMeterDelegate*>(this));
     connect<FQProgressRadial>(*loader, FQProgressRadial::kTag, static_cast<FQProgressRadialDelegate*>(this));
     connect<FQTableView>(*loader, FQTableView::kTag, static_cast<FQTableViewDelegate*>(this));
+    connect<FQItemCounter>(*loader, FQItemCounter::kTag, static_cast<FQItemCounterDelegate*>(this));
 }
