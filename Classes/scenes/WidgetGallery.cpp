@@ -8,6 +8,7 @@
 #include "FQFramework.x9/ui/FQProgressRadial.h"
 #include "FQFramework.x9/ui/FQProgressTimer.h"
 #include "FQFramework.x9/ui/FQScoreCounter.h"
+#include "FQFramework.x9/ui/FQSlideBar.h"
 #include "engine/Log.h"
 #include "scenes/GalleryCandyCells.h"
 #include "scenes/WidgetGalleryDialog.h"
@@ -39,6 +40,7 @@ bool WidgetGallery::init() {
     lhStep2RegisterCustomSpriteClass();
     lhStep3LoadObjects();
     lhStep4SetupCollisionsAndEvents();
+    liftForTallScreens();
     if (auto* button = find<FQButton>("gal_btnDisabled")) button->setEnabled(false);
     score_ = kStartScore;
     if (auto* score = find<FQScoreCounter>("gal_score")) score->setValue(score_);
@@ -48,6 +50,17 @@ bool WidgetGallery::init() {
         table->reloadData();
     }
     return true;
+}
+
+void WidgetGallery::liftForTallScreens() {
+    // The whole screen moves up, so the 480-point layout sits in the middle of a tall one.
+    std::vector<std::string> names;
+    for (const auto& sprite : loader->allSprites())
+        if (!sprite->uniqueName().empty()) names.push_back(sprite->uniqueName());
+    moveLHSpritesVerticalForAspectSixteenNine(names, 1);
+    // A slide bar takes its clip where it was placed.
+    for (const char* name : {"gal_music", "gal_sound"})
+        if (auto* bar = find<FQSlideBar>(name)) bar->calculateClipRegion();
 }
 
 void WidgetGallery::onEnter() {

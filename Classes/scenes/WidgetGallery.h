@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
@@ -35,6 +36,7 @@ private:
     WidgetGallery() = default;
     // The document's sprite of that name as widget W; a missing one is logged and skipped.
     template <class W> W* find(const char* name) const;
+    void liftForTallScreens();
 
     WidgetGalleryDialog* dialog_ = nullptr;
     long score_ = 0;

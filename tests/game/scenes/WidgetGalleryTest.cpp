@@ -21,11 +21,15 @@ namespace {
 // frames looked at are saved there.
 class WidgetGalleryTest : public rvtest::SceneTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { open(false); }
+    void open(bool tall) {
         SceneTest::SetUp();
         eng::AudioEngine::setSilent(true);
         lh::LevelLoader::dontStretchArt();
-        auto renderer = eng::SdlRenderer::createOffscreen({640, 960});
+        const float height = tall ? 568 : 480;
+        director().setFrameSize({640, height * 2});
+        director().setDesignResolutionSize(320, height, eng::ResolutionPolicy::ExactFit);
+        auto renderer = eng::SdlRenderer::createOffscreen({640, height * 2});
         ASSERT_TRUE(renderer);
         renderer_ = renderer.get();
         director().setRenderer(std::move(renderer));
@@ -94,6 +98,21 @@ TEST_F(WidgetGalleryTest, TheGreenButtonOpensADialogThatClosesAgain) {
     EXPECT_EQ(gallery->dialog(), nullptr);
     EXPECT_TRUE(gallery->guiEnabled);
     shot("gallery-closed.png");
+}
+
+class WidgetGalleryTallTest : public WidgetGalleryTest {
+protected:
+    void SetUp() override { open(true); }
+};
+
+TEST_F(WidgetGalleryTallTest, OnATallScreenTheLayoutSitsInTheMiddle) {
+    stepSeconds(1);
+    shot("gallery-tall.png");
+    EXPECT_FLOAT_EQ(widget<lh::LevelSprite>("gal_title")->position().y, 456 + 44);
+    auto* slider = widget<FQSlideBar>("gal_music");
+    ASSERT_TRUE(slider && slider->knob());
+    EXPECT_FLOAT_EQ(slider->knob()->position().y, 135 + 44);
+    EXPECT_FLOAT_EQ(slider->scissorRect().origin.y, (135 + 44 - 8) * 2) << "the clip moved with the bar";
 }
 
 } // namespace
