@@ -5,6 +5,7 @@
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
+#include "scenes/WidgetGallery.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
@@ -13,6 +14,7 @@ const std::vector<NamedScene>& sceneCatalog() {
         {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
         {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
         {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
+        {"gallery", &WidgetGallery::scene},
     };
     return catalog;
 }
