@@ -221,6 +221,17 @@ TEST_F(FQBuddyTest, RandomStylesAreDrawnFromOneToFour) {
     }
 }
 
+TEST_F(FQBuddyTest, TheDocumentHoldsEveryCharacterAndBothBubblesHidden) {
+    FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true);
+    for (const char* name : {"bb_character1", "bb_character2", "bb_character3", "bb_character4",
+                             "bb_character5", "bb_bubble2"}) {
+        SCOPED_TRACE(name);
+        lh::LevelSprite* sprite = buddy->loader->spriteWithUniqueName(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->isVisible(), sprite == buddy->character());
+    }
+}
+
 TEST_F(FQBuddyTest, AMissingDocumentLeavesAnEmptyLayerThatStillLeaves) {
     eng::FileUtils::getInstance()->setSearchPaths({});
     FQBuddy* buddy = show(BUDDY_SAY_GREETING, 1, false, true);
