@@ -5,6 +5,7 @@
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
+#include "scenes/EffectsGallery.h"
 #include "scenes/WidgetGallery.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
@@ -15,6 +16,7 @@ const std::vector<NamedScene>& sceneCatalog() {
         {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
         {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
         {"gallery", &WidgetGallery::scene},
+        {"effects", &EffectsGallery::scene},
     };
     return catalog;
 }
