@@ -30,7 +30,7 @@ void GameSettingsDialog::showSaveExitBtn() {
     const bool classic = Player::sharedPlayer()->gameMode == GAME_MODE_CLASSIC;
     const std::string hidden = classic ? "st_btnExit" : "st_btnSaveAndExit";
     const std::string shown = classic ? "st_btnSaveAndExit" : "st_btnExit";
-    FQHideUIElement(hidden);
+    if (dialogSprite(*this, hidden)) FQHideUIElement(hidden);
     if (auto* button = dialogSprite<FQButton>(*this, shown)) {
         button->setVisible(true);
         button->setEnabled(true);
