@@ -63,6 +63,10 @@ void RecordingLayer::FQTableViewMovementH(float y, float height, float tableHeig
     events.push_back("moveH " + number(y) + " " + number(height) + " " + number(tableHeight));
 }
 
+void RecordingLayer::dialogClosed(const std::string& name) {
+    events.push_back("closed " + name);
+}
+
 void RecordingLayer::gameWillPause() {
     FQLayer::gameWillPause();
     events.push_back("pause");
@@ -73,14 +77,19 @@ void RecordingLayer::gameWillResume() {
     events.push_back("resume");
 }
 
-RecordingLayer* WidgetScreenTest::load(const std::string& sprites, const std::string& name) {
-    eng::AudioEngine::setSilent(true);
-    lh::LevelLoader::dontStretchArt();
+std::string WidgetScreenTest::writeDocument(const std::string& name, const std::string& sprites) const {
     std::ofstream(dataDir() + name + ".plhs")
         << R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "MAIN_LAYER", "children": [)"
         << sprites << "]}]}";
+    return dataDir() + name;
+}
+
+RecordingLayer* WidgetScreenTest::load(const std::string& sprites, const std::string& name) {
+    eng::AudioEngine::setSilent(true);
+    lh::LevelLoader::dontStretchArt();
+    const std::string path = writeDocument(name, sprites);
     screen = FQLayer::create<RecordingLayer>();
-    screen->lhStep1LoadLevel(dataDir() + name);
+    screen->lhStep1LoadLevel(path);
     screen->lhStep2RegisterCustomSpriteClass();
     screen->lhStep3LoadObjects();
     screen->lhStep4SetupCollisionsAndEvents();

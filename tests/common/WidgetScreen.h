@@ -27,13 +27,17 @@ public:
     void FQTableViewMovementH(float y, float height, float tableHeight) override;
     void gameWillPause() override;
     void gameWillResume() override;
+    // A dialog's close handler.
+    void dialogClosed(const std::string& name);
 
     std::vector<std::string> events;
 };
 
 class WidgetScreenTest : public SceneTest {
 protected:
-    // `sprites`: the JSON objects of the MAIN_LAYER's children, comma-separated.
+    // `sprites`: the JSON objects of the MAIN_LAYER's children, comma-separated. Returns the
+    // document's path without its extension, as the layer's first loading step takes it.
+    std::string writeDocument(const std::string& name, const std::string& sprites) const;
     RecordingLayer* load(const std::string& sprites, const std::string& name = "screen");
     template <class W = lh::LevelSprite> W* sprite(const std::string& name) const {
         return dynamic_cast<W*>(screen->loader->spriteWithUniqueName(name));
