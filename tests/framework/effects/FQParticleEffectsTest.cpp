@@ -53,6 +53,7 @@ struct TimedCase {
     std::function<eng::Node*(eng::Node* layer)> start;
     float stillThereAt;
     float goneBy;
+    bool needsItsFiles = false; // without them it has nothing to wait for
 };
 
 std::vector<TimedCase> timedCases() {
@@ -95,7 +96,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         4.95f, 6.0f},
+         4.95f, 6.0f, true},
         {"lightning 0.3 s after 0.2 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleLightning::node();
@@ -114,13 +115,14 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             SCOPED_TRACE(std::string(c.name) + (filesMissing ? ", files missing" : ""));
             eng::RefPtr<eng::Node> effect = c.start(layer);
             stepSeconds(c.stillThereAt);
-            EXPECT_EQ(effect->parent(), layer);
+            EXPECT_EQ(effect->parent(), filesMissing && c.needsItsFiles ? nullptr : layer);
             stepSeconds(c.goneBy - c.stillThereAt);
             EXPECT_EQ(effect->parent(), nullptr);
             EXPECT_TRUE(finished(effect.get()));
             EXPECT_TRUE(layer->children().empty());
         }
     }
+    EXPECT_EQ(log().count("fireworkTail.plist"), 1) << "a firework without rockets stops at once";
 }
 
 TEST_F(FQParticleEffectsTest, ARectangleTransitionWithoutDurationStays) {
