@@ -54,7 +54,12 @@ struct TimedCase {
     float stillThereAt;
     float goneBy;
     bool needsItsFiles = false; // without them it has nothing to wait for
+    std::function<bool(eng::Node*)> scheduled = [](eng::Node*) { return false; };
 };
+
+template <class T> std::function<bool(eng::Node*)> scheduledPlay() {
+    return [](eng::Node* node) { return static_cast<T*>(node)->isScheduled(&T::playEffect); };
+}
 
 std::vector<TimedCase> timedCases() {
     return {
@@ -66,7 +71,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         3.45f, 3.6f},
+         3.45f, 3.6f, false, scheduledPlay<FQParticleRectStarTransition>()},
         {"gem dust 1 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleGemDust::node();
@@ -87,7 +92,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         0.95f, 1.15f},
+         0.95f, 1.15f, false, scheduledPlay<FQParticleSmoke>()},
         {"firework 3 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleFirework::node();
@@ -96,7 +101,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         4.95f, 6.0f, true},
+         4.95f, 6.0f, true, scheduledPlay<FQParticleFirework>()},
         {"lightning 0.3 s after 0.2 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleLightning::node();
@@ -118,6 +123,7 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             EXPECT_EQ(effect->parent(), filesMissing && c.needsItsFiles ? nullptr : layer);
             stepSeconds(c.goneBy - c.stillThereAt);
             EXPECT_EQ(effect->parent(), nullptr);
+            EXPECT_FALSE(c.scheduled(effect.get()));
             EXPECT_TRUE(finished(effect.get()));
             EXPECT_TRUE(layer->children().empty());
         }
