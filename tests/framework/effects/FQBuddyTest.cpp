@@ -112,6 +112,7 @@ TEST_F(FQBuddyTest, WithPassTouchesTheScreenBelowStillGetsThem) {
         tap({160, 100});
         EXPECT_EQ(screen->touches, 1);
         EXPECT_TRUE(buddy->isTouchForMe({160, 100}));
+        EXPECT_EQ(buddy->touchPriority(), FQBuddy::kTouchPriority);
         buddy->removeFromParent();
     }
     FQBuddy* quiet = show(BUDDY_SAY_GREETING, 0, false, false);
