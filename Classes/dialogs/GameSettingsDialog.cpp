@@ -31,8 +31,9 @@ void GameSettingsDialog::showSaveExitBtn() {
     const std::string hidden = classic ? "st_btnExit" : "st_btnSaveAndExit";
     const std::string shown = classic ? "st_btnSaveAndExit" : "st_btnExit";
     if (dialogSprite(*this, hidden)) FQHideUIElement(hidden);
+    // It may have been put away by an earlier call in another mode.
     if (auto* button = dialogSprite<FQButton>(*this, shown)) {
-        button->setVisible(true);
+        FQShowUIElement(shown);
         button->setEnabled(true);
     }
 }
