@@ -178,6 +178,7 @@ TEST_F(LabelBMFontTest, NumbersOutsideTheirBoundsRefuseTheFontWithTheKeyNamed) {
         {3, "xadvance", "-64", true},
         {3, "xadvance", "3.4e38", false},
         {3, "xadvance", "nan", false},
+        {3, "xadvance", "64.5", false},
         {3, "yoffset", "-inf", false},
         {4, "amount", "4096", true},
         {4, "amount", "-4097", false},
