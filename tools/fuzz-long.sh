@@ -88,7 +88,7 @@ for target in "${targets[@]}"; do
         continue
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log")
-    read -r cov ft < <(grep -E '^#[0-9]+' "$dir/log" | tail -1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/')
+    read -r cov ft < <(grep -E '^#[0-9]+' "$dir/log" | tail -1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/') || true
     corpus=$(ls "fuzz/corpus/$target" | wc -l)
     if [ "$merge" = 1 ]; then
         # Named seeds stay as they are; the files named by their hash are replaced by the merge of
