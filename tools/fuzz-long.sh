@@ -102,6 +102,9 @@ for target in "${targets[@]}"; do
             mv "$dir/hashed"/* "fuzz/corpus/$target/" 2>/dev/null || true
             failed=1
         }
+        # The fuzzers compare file names against the resource folder, so inputs may pick up a piece
+        # of this machine's paths; no file holding the checkout's top folder is committed.
+        grep -rlaF "/$(echo "$PWD" | cut -d/ -f2)/" "fuzz/corpus/$target" | xargs -r rm --
         corpus="$corpus -> $(ls "fuzz/corpus/$target" | wc -l) files, $(du -sk "fuzz/corpus/$target" | cut -f1) KiB"
     fi
     printf '%-22s %10s %7s %7s %s\n' "$target" "$runs" "$cov" "$ft" "$corpus"
