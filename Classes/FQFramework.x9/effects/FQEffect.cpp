@@ -54,3 +54,19 @@ void FQEffect::shakeScreen(eng::Node* node, int amplitude, float duration, float
     shake->setTag(kShakeActionTag);
     node->runAction(shake);
 }
+
+void FQEffect::jumpyText(eng::Node* label) {
+    if (!label) return;
+    constexpr float kStep = 0.1f;
+    for (eng::Node* letter : label->children()) {
+        letter->stopAllActions();
+        const eng::Vec2 p = letter->position();
+        std::vector<eng::FiniteTimeAction*> moves;
+        for (int i = 0; i < 3; ++i) {
+            const float rx = FQMath::RandomFloatStartAtendAt(-1, 1);
+            const float ry = FQMath::RandomFloatStartAtendAt(-2, 2);
+            moves.push_back(eng::MoveTo::create(kStep, p + FQdistWH(rx, ry)));
+        }
+        letter->runAction(eng::RepeatForever::create(eng::Sequence::create(moves)));
+    }
+}
