@@ -5,6 +5,7 @@
 
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
+#include "scenes/TiltParallax.h"
 
 namespace lh {
 class LevelSprite;
@@ -42,6 +43,5 @@ private:
     lh::LevelSprite* stageLabel_ = nullptr;
     lh::LevelSprite* numStars_ = nullptr;
     int currentStage_ = 1;
-    float tiltX_ = 0;
-    float tiltY_ = 0;
+    TiltParallax tilt_;
 };

@@ -5,6 +5,7 @@
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "board/BoardTypes.h"
 #include "engine/Scene.h"
+#include "scenes/TiltParallax.h"
 
 namespace lh {
 class LevelSprite;
@@ -41,6 +42,5 @@ private:
     eng::Vec2 candy1Rest_;
     lh::LevelSprite* candy2_ = nullptr;
     eng::Vec2 candy2Rest_;
-    float tiltX_ = 0;
-    float tiltY_ = 0;
+    TiltParallax tilt_;
 };

@@ -4,6 +4,7 @@
 
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
+#include "scenes/TiltParallax.h"
 
 namespace lh {
 class LevelSprite;
@@ -37,6 +38,5 @@ private:
     int selectedStage_ = 0;
     lh::LevelSprite* background_ = nullptr;
     eng::Vec2 backgroundRest_;
-    float tiltX_ = 0;
-    float tiltY_ = 0;
+    TiltParallax tilt_;
 };

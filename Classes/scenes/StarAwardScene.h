@@ -8,13 +8,12 @@
 #include "FQFramework.x9/fsm/FSM.h"
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
+#include "scenes/TiltParallax.h"
 
 namespace lh {
+class LevelBatch;
 class LevelSprite;
-}
-namespace eng {
-class SpriteBatchNode;
-}
+} // namespace lh
 class FQScoreCounter;
 class FQLabelBMFont;
 class GameParams;
@@ -103,9 +102,8 @@ private:
     std::array<std::array<eng::Vec2, kFruitPlaces>, kFruitColumns> fruitPoint_{};
     std::array<std::array<float, kFruitPlaces>, kFruitColumns> fruitScale_{};
     std::array<std::array<eng::Node*, kFruitPlaces>, kFruitColumns> fruit_{};
-    eng::SpriteBatchNode* fruitBatch_ = nullptr;
-    float tiltX_ = 0;
-    float tiltY_ = 0;
+    lh::LevelBatch* fruitBatch_ = nullptr;
+    TiltParallax tilt_;
     std::array<eng::Node*, 6> parallax_{};
     std::array<eng::Vec2, 6> parallaxRest_{};
     // A tick handler's once-at-T action; cleared on each visit of a state.
