@@ -5,6 +5,7 @@
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "android/bridge/Rivavede3Bridge.h"
 #include "board/GameBoard.h"
+#include "dialogs/GameSettingsDialog.h"
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
 #include "engine/ActionsVisibility.h"
@@ -12,7 +13,6 @@
 #include "engine/Eases.h"
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
-#include "scenes/GameSettingsDialog.h"
 #include "scenes/StageSelectorScene.h"
 
 namespace {
@@ -82,7 +82,7 @@ void MainMenu::setupBackground() {
     if (lh::LevelSprite* moreGames = foundSprite(*this, "mm_btnMoreGames")) moreGames->setVisible(false);
 }
 
-void MainMenu::gameSettingsClicked(eng::Ref*) {
+void MainMenu::gameSettingsClicked(const std::string&) {
     backKeyArmed_ = true;
 }
 
@@ -96,8 +96,8 @@ void MainMenu::FQButtonClickedForUniqueName(const std::string& name) {
         eng::Director::getInstance()->replaceScene(StageSelectorScene::sceneWithStage(1));
     } else if (name == "mm_btnSettings") {
         backKeyArmed_ = false;
-        if (GameSettingsDialog* dialog = GameSettingsDialog::initWithTarget(
-                this, FQDialog::selector(&MainMenu::gameSettingsClicked))) {
+        if (GameSettingsDialog* dialog =
+                GameSettingsDialog::initWithTarget(this, &MainMenu::gameSettingsClicked)) {
             addChild(dialog, kSettingsZ);
             dialog->playStyleIn(FQDialogStyleInScale);
         }

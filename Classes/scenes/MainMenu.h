@@ -18,8 +18,8 @@ public:
 
     bool init() override;
     void setupBackground();
-    // The settings dialog's close call-back; the argument is not used.
-    void gameSettingsClicked(eng::Ref* object);
+    // The settings dialog's close call-back; the closing button's name is not used.
+    void gameSettingsClicked(const std::string& name);
 
     void onEnter() override;
     void onExit() override;

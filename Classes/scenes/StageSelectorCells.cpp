@@ -91,7 +91,7 @@ void StageSelectorCells::setup() {
     lh::LevelSprite* message = emptyRow();
     if (eng::LabelBMFont* text = eng::LabelBMFont::create(
             FQString::stringWithFormat("Get %d More Stars\nFrom Stage %d to\nUnlock Next Stage",
-                                       kStarsToOpen - newestOpenStars_, open),
+                                       std::max(kStarsToOpen - newestOpenStars_, 0), open),
             "orange.fnt", 0, eng::TextAlignment::Center)) {
         const eng::Size size = message->contentSize();
         text->setPosition(eng::Vec2(0.5f * size.width, 0.1f * size.height));

@@ -21,6 +21,7 @@
 #include "engine/Director.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "level/GameParams.h"
 #include "leveldoc/LevelLoader.h"
