@@ -84,10 +84,13 @@ protected:
 
 private:
     void enableGuiTick(float dt);
+    // The dialog's own sprites take touches before the dialog does.
+    void raiseOwnSprites();
 
     FQLayerLHPhysic* target_ = nullptr;
     Selector selector_;
     eng::RefPtr<eng::Layer> backgroundLayer_;
     eng::RefPtr<lh::LevelSprite> background_;
+    int dialogPriority_ = kTouchPriority;
     bool registered_ = false;
 };

@@ -87,7 +87,8 @@ private:
     bool setUp(lh::LevelLoader* loader, const std::string& bulbNameFormat);
     void setupFSM();
     // Runs one step when the interval has passed since the last, then ends the pattern once its
-    // time is up. `interval` below zero uses the drawn interval.
+    // time is up. `interval` below zero uses the drawn interval. A pattern whose step needs more
+    // bulbs than the string has runs its time with every bulb unlit.
     template <class Step> void stepPattern(float interval, Step step);
     void setFrame(int bulb, int frame);
     void setAllFrames(int frame);

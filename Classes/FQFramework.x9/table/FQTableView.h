@@ -59,6 +59,7 @@ public:
     void FQTableCellsButton(const std::string& spriteName, int index, const std::string& cellName,
                             bool swallows) override;
     eng::Rect FQTableViewBoundingBox() override;
+    ~FQTableView() override;
     void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
 
     eng::Layer* container() const { return container_; }
@@ -80,7 +81,7 @@ public:
     const eng::Rect& clipRect() const { return clipRect_; }
 
 private:
-    void replaceContainer();
+    void snapToCell();
     void finishScrolling();
 
     FQTableViewDelegate* delegate_ = nullptr;

@@ -38,19 +38,20 @@ public:
     // An inactive bar ignores the knob's touches.
     void setActive(bool active) { active_ = active; }
     bool isActive() const { return active_; }
-    lh::LevelSprite* knob() const { return knob_; }
+    lh::LevelSprite* knob() const { return knob_.get(); }
     const std::string& knobUniqueName() const { return knobUniqueName_; }
     uint32_t direction() const { return direction_; }
     // The knob's travel in the bar's parent: x of its left and right ends.
     float travelLeft() const;
     float travelRight() const;
+    ~FQSlideBar() override;
 
 private:
     void followTouch(lh::TouchInfo* info);
 
     FQSlideBarDelegate* delegate_ = nullptr;
     bool active_ = false;
-    lh::LevelSprite* knob_ = nullptr;
+    eng::RefPtr<lh::LevelSprite> knob_;
     std::string knobUniqueName_;
     float knobOffsetLeft_ = 0;
     float knobOffsetRight_ = 0;
@@ -62,4 +63,6 @@ private:
     float frameRatioX_ = 1;
     float frameRatioY_ = 1;
     bool ready_ = false;
+    bool missingKnobLogged_ = false;
+    bool rightToLeftLogged_ = false;
 };
