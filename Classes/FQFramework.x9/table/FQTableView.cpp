@@ -25,10 +25,6 @@ float clampPreferHigh(float value, float low, float high) {
     return std::min(high, std::max(value, low));
 }
 
-eng::Vec2 clampPoint(eng::Vec2 point, eng::Vec2 low, eng::Vec2 high) {
-    return {clampPreferHigh(point.x, low.x, high.x), clampPreferLow(point.y, low.y, high.y)};
-}
-
 } // namespace
 
 void FQTableView::postInit() {
@@ -174,7 +170,7 @@ void FQTableView::setContentOffset(eng::Vec2 offset, bool animated) {
         setContentOffset(offset, kAnimatedScrollSeconds);
         return;
     }
-    if (!bounceable_) offset = clampPoint(offset, minContainerOffset(), maxContainerOffset());
+    if (!bounceable_) offset = clampToBounds(offset, minContainerOffset(), maxContainerOffset());
     container_->setPosition(offset);
     reportMovement();
 }
@@ -228,14 +224,17 @@ void FQTableView::computeInsets() {
     minInset_ -= margin;
 }
 
+eng::Vec2 FQTableView::clampToBounds(eng::Vec2 point, eng::Vec2 low, eng::Vec2 high) const {
+    // An axis the table does not scroll keeps where it is.
+    if (direction_ != kVertical) point.x = clampPreferHigh(point.x, low.x, high.x);
+    if (direction_ != kHorizontal) point.y = clampPreferLow(point.y, low.y, high.y);
+    return point;
+}
+
 void FQTableView::relocateContainer(bool animated) {
     if (!ready_) return;
-    const eng::Vec2 low = minContainerOffset();
-    const eng::Vec2 high = maxContainerOffset();
     const eng::Vec2 now = container_->position();
-    eng::Vec2 to = now;
-    if (direction_ == kHorizontal || direction_ == kBoth) to.x = clampPreferHigh(now.x, low.x, high.x);
-    if (direction_ == kVertical || direction_ == kBoth) to.y = clampPreferLow(now.y, low.y, high.y);
+    const eng::Vec2 to = clampToBounds(now, minContainerOffset(), maxContainerOffset());
     if (to != now) setContentOffset(to, animated);
 }
 
@@ -271,7 +270,7 @@ void FQTableView::tableTouchMoved(lh::TouchInfo* info) {
     if (direction_ == kVertical) move.x = 0;
     if (direction_ == kHorizontal) move.y = 0;
     const eng::Vec2 wanted = container_->position() + move;
-    const eng::Vec2 clamped = clampPoint(wanted, minInset_, maxInset_);
+    const eng::Vec2 clamped = clampToBounds(wanted, minInset_, maxInset_);
     scrollDistance_ = move - (wanted - clamped);
     setContentOffset(clamped);
 }
@@ -293,7 +292,7 @@ void FQTableView::deaccelerateScrolling(float) {
     const eng::Vec2 low = bounceable_ ? minInset_ : minContainerOffset();
     const eng::Vec2 high = bounceable_ ? maxInset_ : maxContainerOffset();
     const eng::Vec2 wanted = container_->position() + scrollDistance_;
-    const eng::Vec2 clamped = clampPoint(wanted, low, high);
+    const eng::Vec2 clamped = clampToBounds(wanted, low, high);
     scrollDistance_ = (scrollDistance_ - (wanted - clamped)) * kCoastingFactor;
     setContentOffset(clamped);
     const eng::Vec2 at = container_->position();

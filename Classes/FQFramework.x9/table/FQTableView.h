@@ -81,6 +81,7 @@ public:
     const eng::Rect& clipRect() const { return clipRect_; }
 
 private:
+    eng::Vec2 clampToBounds(eng::Vec2 point, eng::Vec2 low, eng::Vec2 high) const;
     void snapToCell();
     void finishScrolling();
 
