@@ -119,9 +119,11 @@ void Host::deliver(const InputEvent& event) {
         break;
     }
     case Kind::Background:
+        inBackground_ = true;
         rvEnterBackground();
         break;
     case Kind::Foreground:
+        inBackground_ = false;
         rvEnterForeground();
         break;
     }
@@ -141,11 +143,6 @@ void Host::pollEvents() {
         switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            // A minimised window is the phone's background; showing it again the foreground.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) deliver({Kind::Background});
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) deliver({Kind::Foreground});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -170,7 +167,7 @@ void Host::pollEvents() {
                 (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
                 deliver({Kind::Back});
             } else if (down && !event.key.repeat && key == SDLK_F11) {
-                window_->toggleFullscreen();
+                fullscreen_.toggle(window_->window());
             } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
                 const int amount = down ? 1 : 0;
                 if (key == SDLK_LEFT) tiltX_ = -amount;
@@ -184,6 +181,13 @@ void Host::pollEvents() {
         default:
             break;
         }
+    }
+    // A minimised or hidden window is the phone's background, showing it again the foreground.
+    // The window's state after the frame's events counts, not each event: making the window
+    // hides and shows it once before the game runs.
+    if (SDL_Window* window = window_->window(); window && !replay_) {
+        const bool away = SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
     }
 }
 

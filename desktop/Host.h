@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "FullscreenToggle.h"
 #include "HostOptions.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/InputRecording.h"
@@ -43,6 +44,8 @@ private:
     HostOptions options_;
     bool headless_ = false;
     bool quit_ = false;
+    bool inBackground_ = false;
+    FullscreenToggle fullscreen_;
     eng::SdlRenderer* window_ = nullptr;
     FrameSkippingRenderer* offscreen_ = nullptr;
     eng::Size frame_;

@@ -15,6 +15,7 @@
 #include "board/GameBoard.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "player/Player.h"
 #include "scenes/Loading.h"
@@ -23,11 +24,11 @@
 #ifndef RV_RESOURCES_DIR
 #define RV_RESOURCES_DIR "Resources"
 #endif
-#ifndef RV_VERSION
-#define RV_VERSION "1.1"
-#endif
 
 namespace {
+
+// The record's version (Player::checkVersion) and the program's are one.
+constexpr const char* kVersion = "1.1";
 
 // An installed program keeps its resources beside it in share/; a build uses the source tree's.
 std::string defaultResources() {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("rivavede3 %s\n", RV_VERSION);
+        std::printf("rivavede3 %s\n", kVersion);
         return 0;
     }
     const std::string resources = options->resourcesDir.empty() ? defaultResources() : options->resourcesDir;
@@ -112,7 +113,13 @@ int main(int argc, char** argv) {
     auto* files = eng::FileUtils::getInstance();
     files->setSearchPaths({});
     files->addResourceRoot(resources);
-    const std::string dataDir = options->dataDir.empty() ? files->writablePath() : options->dataDir;
+    std::string dataDir = options->dataDir;
+    if (dataDir.empty()) {
+        // Asking makes the folder, and says so when it cannot; the line below says it once.
+        const eng::LogSink previous = eng::setLogSink([](eng::LogLevel, const std::string&) {});
+        dataDir = files->writablePath();
+        eng::setLogSink(previous);
+    }
     // Without a folder to write, the game still runs, on a store that lives as long as the run.
     std::filesystem::path scratchData;
     if (const std::string why = WritableFolder::problem(dataDir); !why.empty()) {
