@@ -20,3 +20,30 @@ if(TARGET rivavede3)
         set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)
     endif()
 endif()
+
+if(TARGET rivavede3)
+    # The linker writes link/rivavede3; build/rivavede3 is replaced by a rename, so a game started
+    # from it during a build never finds it missing or half written.
+    set_target_properties(rivavede3 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link)
+    add_custom_command(TARGET rivavede3 POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rivavede3> ${CMAKE_BINARY_DIR}/rivavede3.partial
+        COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/rivavede3.partial ${CMAKE_BINARY_DIR}/rivavede3
+        VERBATIM)
+
+    # `cmake --install`: the program finds its resources in ../share/rivavede3/ beside it.
+    include(GNUInstallDirs)
+    install(TARGETS rivavede3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/rivavede3)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+endif()
+
+# The host asks the X server itself whether a window manager runs (F11 on a bare server).
+if(TARGET rivavede3)
+    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+    target_link_libraries(rivavede3 PRIVATE PkgConfig::X11)
+    if(TARGET desktop_tests)
+        target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
+    endif()
+endif()
