@@ -10,6 +10,8 @@ namespace rvtest {
 void ScreenTest::SetUp() {
     SceneTest::SetUp();
     eng::AudioEngine::setSilent(true);
+    // As the launch does: documents are placed in points as written.
+    lh::LevelLoader::dontStretchArt();
 }
 
 void ScreenTest::useTallDesign() {

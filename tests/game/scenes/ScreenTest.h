@@ -1,5 +1,6 @@
-// What the screens' tests share: a scene test on the 480 or the 568 design, presses of document
-// buttons through real touches, the layer of the running scene, and a record to start from.
+// What the screens' tests share: a scene test on the 480 or the 568 design with documents placed
+// as the launch places them, presses of document buttons through real touches, the layer of the
+// running scene, and a record to start from.
 #pragma once
 
 #include <string>

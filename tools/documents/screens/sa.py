@@ -11,7 +11,7 @@ def label(name, at, text, font='white.fnt', z=12, **extra):
 
 
 def counter(name, at, z=12, **extra):
-    return widget('LHScoreCounter', name, 'fixPt', at, z=z, properties={'FntName': 'white.fnt', 'Style': 1},
+    return widget('LHScoreCounter', name, 'fixPt', at, z=z, properties={'FntName': 'white.fnt', 'Style': 1, 'Localized': True},
                   **PT, **extra)
 
 
