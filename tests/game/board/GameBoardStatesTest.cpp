@@ -4,10 +4,10 @@
 
 #include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
-#include "player/Player.h"
 #include "board/TileClass.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "player/Player.h"
 
 namespace {
 
