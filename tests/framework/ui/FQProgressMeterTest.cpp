@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "FQFramework.x9/ui/FQProgressMeter.h"
+#include "common/WidgetLayerTest.h"
+
+namespace {
+
+std::string meter(const std::string& properties) {
+    return R"({"uniqueName": "needle", "tag": 10, "sheet": "dl", "picture": "gp_greenLine", "position": [160, 240],
+               "className": "LHProgressMeter", "properties": {"MinimumDegree": "-90", "MaximumDegree": "90", )" +
+           properties + "}}";
+}
+
+class FQProgressMeterTest : public rvtest::WidgetLayerTest {};
+
+TEST_F(FQProgressMeterTest, TurnsBetweenItsAnglesAtOnce) {
+    load(meter(R"("AnchorPointX": "0.5", "AnchorPointY": "0", "DefaultValue": "0.25")"));
+    auto* m = widget<FQProgressMeter>("needle");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->anchorPoint(), eng::Vec2(0.5f, 0));
+    EXPECT_FLOAT_EQ(m->rotation(), -45);
+    m->setValue(0.5f);
+    EXPECT_FLOAT_EQ(m->rotation(), 0);
+    ASSERT_EQ(layer->meter.size(), 1u);
+    EXPECT_FLOAT_EQ(layer->meter[0].value, 0.5f);
+    EXPECT_EQ(layer->meter[0].name, "needle");
+    m->setValue(0.5f);
+    EXPECT_EQ(layer->meter.size(), 1u) << "an unchanged value tells nobody";
+    m->setValue(3);
+    EXPECT_FLOAT_EQ(m->value(), 1);
+    EXPECT_FLOAT_EQ(m->rotation(), 90);
+}
+
+TEST_F(FQProgressMeterTest, StyleOneBouncesToTheAngleInItsDuration) {
+    load(meter(R"("Style": "1", "ProgressSpeed": "0.5")"));
+    auto* m = widget<FQProgressMeter>("needle");
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->rotation(), -90);
+    m->setValue(1);
+    EXPECT_FLOAT_EQ(m->rotation(), -90) << "the turn is an action";
+    ASSERT_EQ(layer->meter.size(), 1u) << "told at once, not when the needle arrives";
+    stepSeconds(0.25f);
+    EXPECT_GT(m->rotation(), -90);
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(m->rotation(), 90);
+}
+
+TEST_F(FQProgressMeterTest, ANegativeDurationTurnsAtOnce) {
+    load(meter(R"("Style": "1", "ProgressSpeed": "-2")"));
+    auto* m = widget<FQProgressMeter>("needle");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(log().count("FQProgressMeter: sprite needle: ProgressSpeed -2 is not a duration, taken as 0"),
+              1);
+    m->setValue(1);
+    step();
+    EXPECT_FLOAT_EQ(m->rotation(), 90);
+}
+
+} // namespace
