@@ -23,12 +23,12 @@
 
 #include "FQFramework.x9/fsm/FSM.h"
 #include "FQFramework.x9/layer/FQLayer.h"
+#include "FQFramework.x9/table/NodeClipped.h"
 #include "board/Blocks.h"
 #include "board/BoardTypes.h"
 #include "board/LineDrag.h"
 #include "board/MoveSearch.h"
 #include "board/ValidMove.h"
-#include "engine/ClippingRectNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "leveldoc/TouchInfo.h"
@@ -242,7 +242,7 @@ public:
     eng::RefPtr<Blocks> queryGrid;
     std::array<uint8_t, kBoardCells> slots{};
     std::array<uint8_t, kBoardCells> startLocked{};
-    eng::ClippingRectNode* clipNode = nullptr;
+    NodeClipped* clipNode = nullptr;
     eng::Node* tileLayer = nullptr;
     eng::Node* borderNode = nullptr;
     // The slots covered by few rectangles, in the clip node's points.

@@ -1,36 +1,72 @@
 // The dialogs the play scene opens over the board, and the scenes it goes on to.
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "board/GameBoard.h"
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "player/Player.h"
+#include "scenes/LevelSelectorScene.h"
+#include "scenes/MainMenu.h"
+#include "scenes/StarAwardScene.h"
+
+namespace {
+
+// Adds a dialog that was made (none when its set-up failed) over the board.
+template <class D> D* show(GameBoard* board, D* dialog, FQDialogStyleIn style) {
+    if (!dialog) return nullptr;
+    board->addChild(dialog, GameBoard::kDialogZ);
+    dialog->playStyleIn(style);
+    return dialog;
+}
+
+void replaceSceneWith(eng::Scene* scene) {
+    if (scene) eng::Director::getInstance()->replaceScene(scene);
+}
+
+} // namespace
 
 void GameBoard::setLabelText(const std::string& name, const std::string& text) {
-    if (documentSprite(name)) eng::log("setLabelText: %s shows \"%s\"", name.c_str(), text.c_str());
+    lh::LevelSprite* sprite = documentSprite(name);
+    if (!sprite) return;
+    if (auto* label = dynamic_cast<FQLabelBMFont*>(sprite))
+        label->setString(text);
+    else
+        eng::log("%s: %s is not a bitmap-font label", levelName.c_str(), name.c_str());
 }
 
 void GameBoard::fsmShowReadyOnEnter(float) {
-    eng::log("fsmShowReadyOnEnter: objective dialog");
+    show(this, LevelReqDialog::initWithTarget(this, &GameBoard::levelReqClicked), FQDialogStyleInFromBottom);
 }
 
 void GameBoard::openSettings() {
     settingsOpen = true;
-    eng::log("openSettings: settings dialog");
+    if (GameSettingsDialog* dialog =
+            show(this, GameSettingsDialog::initWithTarget(this, &GameBoard::gameSettingsClicked),
+                 FQDialogStyleInScale))
+        dialog->showSaveExitBtn();
 }
 
 void GameBoard::openChooseCandyDialog() {
-    eng::log("openChooseCandyDialog: favourite-candy dialog");
+    show(this, ChooseCandyDialog::initWithTarget(this, &GameBoard::chooseCandyClicked),
+         FQDialogStyleInFromBottom);
 }
 
 void GameBoard::openGameOverDialog() {
-    eng::log("openGameOverDialog: game-over dialog");
+    if (GameOverDialog* dialog = GameOverDialog::initWithTarget(this, &GameBoard::gameOverClicked))
+        addChild(dialog, kDialogZ);
 }
 
 void GameBoard::changeToLevelSelectorScene() {
-    eng::log("changeToLevelSelectorScene");
+    replaceSceneWith(LevelSelectorScene::sceneWithStage(Player::stageOfLevel(player->gameLevel())));
 }
 
 void GameBoard::changeToMainMenuScene() {
-    eng::log("changeToMainMenuScene");
+    replaceSceneWith(MainMenu::scene());
 }
 
 void GameBoard::changeToStarAwardScene() {
-    eng::log("changeToStarAwardScene");
+    replaceSceneWith(StarAwardScene::scene());
 }

@@ -105,14 +105,7 @@ void GameBoard::placeTilePlates() {
 
 void GameBoard::setGameAreaClippingMask() {
     clipRects = BoardOutline::clipRectangles(slots, cols, rows, params->tileSize);
-    if (!clipNode || clipRects.empty()) return;
-    eng::Vec2 low = clipRects.front().origin;
-    eng::Vec2 high = low;
-    for (const eng::Rect& r : clipRects) {
-        low = {std::min(low.x, r.minX()), std::min(low.y, r.minY())};
-        high = {std::max(high.x, r.maxX()), std::max(high.y, r.maxY())};
-    }
-    clipNode->setClippingRegion({low, {high.x - low.x, high.y - low.y}});
+    if (clipNode) clipNode->setClippingMask(clipRects);
 }
 
 void GameBoard::drawBorders() {

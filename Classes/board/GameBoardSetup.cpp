@@ -10,7 +10,7 @@
 
 void GameBoard::setupLayoutForLevel(int) {
     if (!clipNode) {
-        clipNode = eng::ClippingRectNode::create(eng::Rect());
+        clipNode = NodeClipped::create();
         addChild(clipNode, kClipNodeZ);
     }
     if (!tileLayer) {

@@ -116,6 +116,8 @@ BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE m
     else
         director().runWithScene(scene);
     runUntilState("fsmShowReady", 2);
+    // The objective dialog goes without an answer: the scenario's board is laid by hand.
+    if (FQDialog* objective = dialogOn<FQDialog>(*board_)) objective->removeDialog();
     applyLayout(layout, levelKind);
     board_->setupLayoutForLevel(player->gameLevel());
     // A stored move keeps waiting from searching the empty board, which has none.

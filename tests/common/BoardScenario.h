@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FQFramework.x9/dialog/FQDialog.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoard.h"
 #include "board/TileClass.h"
@@ -27,6 +28,13 @@ int popUpsOf(const GameBoard& board, int points);
 std::vector<std::string> popUpWordsOn(const GameBoard& board);
 // Takes every pop-up off the board, so a test can count the next ones alone.
 void clearPopUps(GameBoard& board);
+
+// The open dialog of class D over the board, or none.
+template <class D> D* dialogOn(const GameBoard& board) {
+    for (eng::Node* child : board.children())
+        if (auto* dialog = dynamic_cast<D*>(child)) return dialog;
+    return nullptr;
+}
 
 class BoardScenario {
 public:
