@@ -169,6 +169,8 @@ public:
     // (GameBoardRepair.cpp).
     // Searches rows (true) or columns (false) from a random one; none when no shift matches.
     eng::RefPtr<ValidMove> getValidMoveHorizontal(bool rows);
+    // What the move search reads of the board now.
+    MoveSearch::Board searchSnapshot() const;
     // Keeps the stored move, or finds one, or goes to "fsmNoMove".
     void findHintMove();
     // Replaces tiles of ready-made matches, then single tiles until the board has a move.
@@ -331,7 +333,6 @@ private:
     LineDrag::Limits dragLimits() const;
     void cloneLineToDummy(bool column);
     void slideDraggedLineBack();
-    MoveSearch::Board searchSnapshot() const;
     // Returns the number of tiles replaced.
     int replaceOneTilePerGroup();
     // False when no tile may be replaced.
