@@ -191,4 +191,67 @@ TEST_F(PlaySceneTest, AWonPuzzleLevelFromItsObjectiveDialogToTheStarAward) {
     EXPECT_EQ(Player::sharedPlayer()->gameLevel(), level) << "the star award offers the next level";
 }
 
+TEST_F(PlaySceneTest, AWonClassicLevelGoesUpALevelInTheSameScene) {
+    start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    tapButton(dialog<LevelReqDialog>(), "lr_btnPlay");
+    ASSERT_TRUE(playUntil([&] { return inState("fsmWaitForTouch"); }));
+    Player::sharedPlayer()->setLevelScore(GameParams::sharedManager()->levelScoreReq() - 10);
+    ASSERT_TRUE(playUntil([&] { return inState("fsmBonusChooseFavoriteCandy"); }));
+    stepSeconds(2.1f);
+    tapButton(dialog<ChooseCandyDialog>(), "dl_candy5");
+    ASSERT_TRUE(playUntil([&] { return inState("fsmLevelUpStatistic"); }));
+    stepSeconds(0.5f);
+    shot("classic-level-up");
+    EXPECT_EQ(rvtest::popUpWordsOn(*board_), std::vector<std::string>{"Level Up"});
+    ASSERT_TRUE(playUntil([&] { return inState("fsmShowReady"); }, 3));
+    EXPECT_TRUE(sceneIs<GameBoard>()) << "the same scene plays on";
+    EXPECT_EQ(Player::sharedPlayer()->gameLevel(), 2);
+    ASSERT_NE(dialog<LevelReqDialog>(), nullptr) << "the next level's objective";
+    EXPECT_EQ(board_->tileLayer->childrenCount(), 0u) << "the old board is cleared";
+
+    const std::vector<std::string> expected = {"fsmGameInProgress",
+                                               "fsmShowReady",
+                                               "fsmFillTiles",
+                                               "fsmDropTiles",
+                                               "fsmWaitForTouch",
+                                               "fsmMatchAndScore",
+                                               "fsmDropTiles",
+                                               "fsmWaitForTouch",
+                                               "fsmBonusChooseFavoriteCandy",
+                                               "fsmBonusExplodeFavoriteCandy",
+                                               "fsmMatchAndScore",
+                                               "fsmDropTiles",
+                                               "fsmBonusExplodeFavoriteCandy",
+                                               "fsmBonusExplodeBombTile",
+                                               "fsmGameEnd",
+                                               "fsmLevelUp",
+                                               "fsmLevelUpPopCandies",
+                                               "fsmLevelUpStatistic",
+                                               "fsmGameInProgress",
+                                               "fsmShowReady"};
+    EXPECT_EQ(withoutRepeats(recorder_->entered()), expected);
+}
+
+TEST_F(PlaySceneTest, ALostPuzzleLevelShowsTheGameOverDialogAndReturnsToItsStage) {
+    const int level = puzzleLevelOfKind(LEVEL_KIND_TIME, 61);
+    ASSERT_GT(level, 60);
+    start(GAME_MODE_PUZZLE, level);
+    stepSeconds(0.6f);
+    tapButton(dialog<LevelReqDialog>(), "lr_btnPlay");
+    ASSERT_TRUE(playUntil([&] { return inState("fsmWaitForTouch"); }));
+    board_->levelElapsedTime = GameParams::sharedManager()->levelTimeLimit() - 0.5f;
+    ASSERT_TRUE(playUntil([&] { return inState("fsmMissionFail"); }, 2));
+    ASSERT_TRUE(playUntil([&] { return inState("fsmShowMissionFailDialog"); }, 5));
+    stepSeconds(0.5f);
+    shot("game-over-dialog");
+    GameOverDialog* over = dialog<GameOverDialog>();
+    ASSERT_NE(over, nullptr);
+    tapButton(over, over->loader->spritesWithTag(1).front()->uniqueName());
+    step(2);
+    ASSERT_TRUE(sceneIs<LevelSelectorScene>());
+    eng::Scene* scene = director().runningScene();
+    EXPECT_EQ(static_cast<LevelSelectorScene*>(scene->children().front())->currentStage(), 2);
+}
+
 } // namespace
