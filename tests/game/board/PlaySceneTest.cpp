@@ -106,6 +106,7 @@ protected:
     void tapButton(FQDialog* dialog, const std::string& name) {
         ASSERT_NE(dialog, nullptr) << name;
         stepSeconds(FQDialog::kStyleInDuration + 0.1f);
+        ASSERT_NE(dialog->loader, nullptr) << name;
         const lh::LevelSprite* button = dialog->loader->spriteWithUniqueName(name);
         ASSERT_NE(button, nullptr) << name;
         tap(button->parent()->convertToWorldSpace(button->position()));
@@ -252,6 +253,32 @@ TEST_F(PlaySceneTest, ALostPuzzleLevelShowsTheGameOverDialogAndReturnsToItsStage
     ASSERT_TRUE(sceneIs<LevelSelectorScene>());
     eng::Scene* scene = director().runningScene();
     EXPECT_EQ(static_cast<LevelSelectorScene*>(scene->children().front())->currentStage(), 2);
+}
+
+TEST_F(PlaySceneTest, ALevelOfEveryKindIsPlayedFromItsObjectiveDialogToItsEnd) {
+    for (int kind = LEVEL_KIND_TIME; kind <= LEVEL_KIND_LIBRA; ++kind) {
+        SCOPED_TRACE(kind);
+        const int level = puzzleLevelOfKind(kind);
+        ASSERT_GT(level, 0);
+        start(GAME_MODE_PUZZLE, level);
+        stepSeconds(0.6f);
+        tapButton(dialog<LevelReqDialog>(), "lr_btnPlay");
+        // The bot moves; the bonus colour and the game-over button are tapped when they come.
+        const bool ended = playUntil(
+            [&] {
+                if (sceneIs<StarAwardScene>() || sceneIs<LevelSelectorScene>()) return true;
+                // A dialog that was answered is gone at the next frame.
+                if (ChooseCandyDialog* choice = dialog<ChooseCandyDialog>(); choice && choice->guiEnabled)
+                    tapButton(choice, "dl_candy1");
+                if (GameOverDialog* over = dialog<GameOverDialog>(); over && over->guiEnabled)
+                    tapButton(over, over->loader->spritesWithTag(1).front()->uniqueName());
+                return false;
+            },
+            600);
+        EXPECT_TRUE(ended) << "stuck in " << board_->fsm->getCurrentStateName();
+        if (!ended) director().replaceScene(eng::Scene::create());
+        step(2);
+    }
 }
 
 } // namespace
