@@ -14,6 +14,10 @@ namespace {
 
 class LevelSelectorTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     LevelSelectorScene* open(int stage) {
         run(LevelSelectorScene::sceneWithStage(stage));
         return runningLayer<LevelSelectorScene>();

@@ -20,6 +20,7 @@ class ScreenRenderTest : public rvtest::ScreenTest, public ::testing::WithParamI
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
         if (tall()) useTallDesign();
     }
     bool tall() const { return GetParam(); }

@@ -10,7 +10,9 @@ namespace rvtest {
 void ScreenTest::SetUp() {
     SceneTest::SetUp();
     eng::AudioEngine::setSilent(true);
-    // As the launch does: documents are placed in points as written.
+}
+
+void ScreenTest::placeDocumentsAsLaunched() {
     lh::LevelLoader::dontStretchArt();
 }
 

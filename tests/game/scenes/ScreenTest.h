@@ -1,6 +1,5 @@
-// What the screens' tests share: a scene test on the 480 or the 568 design with documents placed
-// as the launch places them, presses of document buttons through real touches, the layer of the
-// running scene, and a record to start from.
+// What the screens' tests share: a scene test on the 480 or the 568 design, presses of document
+// buttons through real touches, the layer of the running scene, and a record to start from.
 #pragma once
 
 #include <string>
@@ -18,6 +17,8 @@ protected:
     void SetUp() override;
     // Call before anything reads the design: the 568-high design.
     void useTallDesign();
+    // As the launch does: documents are placed in points as written, not stretched to the screen.
+    void placeDocumentsAsLaunched();
 
     // The running scene's first child as T, or none.
     template <class T> T* runningLayer() {

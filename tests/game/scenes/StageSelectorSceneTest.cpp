@@ -15,6 +15,10 @@ namespace {
 
 class StageSelectorTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     StageSelectorScene* open() {
         run(StageSelectorScene::sceneWithStage(1));
         return runningLayer<StageSelectorScene>();

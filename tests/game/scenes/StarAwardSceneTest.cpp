@@ -50,6 +50,7 @@ class StarAwardTest : public rvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
         setLevel(GAME_MODE_PUZZLE, 65);
         player().statStars = 2;
         player().bonusScore = 1234;
