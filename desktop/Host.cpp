@@ -35,7 +35,13 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     frame_ = framePixels;
     headless_ = options_.headless;
     std::unique_ptr<eng::SdlRenderer> renderer;
-    if (!headless_) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = display && *display, hasWayland = wayland && *wayland;
+    // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
+    // opens a window nobody sees.
+    if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!headless_ && (x11 || hasWayland)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
             float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
@@ -46,18 +52,17 @@ bool Host::open(eng::Size framePixels, std::string& error) {
             }
             renderer = eng::SdlRenderer::createWindow("Rivavede 3", framePixels, scale);
         }
-        if (!renderer) {
-            const char* display = std::getenv("DISPLAY");
-            if (display && *display)
-                std::fprintf(stderr,
-                             "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; "
-                             "Ctrl-C ends\n",
-                             display, SDL_GetError());
-            else
-                std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
-            headless_ = true;
-            options_.autoplay = true;
-        }
+    }
+    if (!headless_ && !renderer) {
+        if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                display, SDL_GetError());
+        else
+            std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
+        headless_ = true;
+        options_.autoplay = true;
     }
     std::unique_ptr<eng::Renderer> drawing;
     if (headless_) {
