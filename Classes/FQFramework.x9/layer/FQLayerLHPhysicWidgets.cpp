@@ -1,7 +1,13 @@
 // The kit's widget classes by tag: how the runtime builds each, and which delegate interface
 // connects it to the layer. Each widget adds its line to both tables.
 #include "FQFramework.x9/layer/FQLayerLHPhysic.h"
+#include "FQFramework.x9/ui/FQButton.h"
+#include "FQFramework.x9/ui/FQItemCounter.h"
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
+#include "FQFramework.x9/ui/FQLabelTTF.h"
 #include "FQFramework.x9/ui/FQProgressBar.h"
+#include "FQFramework.x9/ui/FQScoreCounter.h"
+#include "FQFramework.x9/ui/FQSwitchButton.h"
 #include "leveldoc/CustomClassRegistry.h"
 
 namespace {
@@ -21,10 +27,20 @@ void FQLayerLHPhysic::lhStep2RegisterCustomSpriteClass() {
     // In this order: 9 timer, 8 bar, 10 meter, 11 radial, 3 slide bar, 4 bitmap label,
     // 7 score counter, 2 switch, 1 button, 6 table view, 5 TTF label, 12 item counter.
     registry->registerClass<FQProgressBar>(FQProgressBar::kTag);
+    registry->registerClass<FQLabelBMFont>(FQLabelBMFont::kTag);
+    registry->registerClass<FQScoreCounter>(FQScoreCounter::kTag);
+    registry->registerClass<FQSwitchButton>(FQSwitchButton::kTag);
+    registry->registerClass<FQButton>(FQButton::kTag);
+    registry->registerClass<FQLabelTTF>(FQLabelTTF::kTag);
+    registry->registerClass<FQItemCounter>(FQItemCounter::kTag);
 }
 
 void FQLayerLHPhysic::connectWidgets() {
     if (!loader) return;
     // In this order: 1, 7, 3, 2, 9, 8, 10, 11, 6, 12; labels (4 and 5) take no delegate.
+    connect<FQButton>(*loader, FQButton::kTag, static_cast<FQButtonDelegate*>(this));
+    connect<FQScoreCounter>(*loader, FQScoreCounter::kTag, static_cast<FQScoreCounterDelegate*>(this));
+    connect<FQSwitchButton>(*loader, FQSwitchButton::kTag, static_cast<FQSwitchButtonDelegate*>(this));
     connect<FQProgressBar>(*loader, FQProgressBar::kTag, static_cast<FQProgressBarDelegate*>(this));
+    connect<FQItemCounter>(*loader, FQItemCounter::kTag, static_cast<FQItemCounterDelegate*>(this));
 }

@@ -1,0 +1,190 @@
+#include "FQFramework.x9/ui/FQItemCounter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FQFramework.x9/records/LHItemCounter.h"
+#include "FQFramework.x9/sound/FQMusicBox.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
+#include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "engine/ActionsCallback.h"
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsTransform.h"
+#include "engine/ActionsVisibility.h"
+#include "engine/Eases.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "leveldoc/LevelLoader.h"
+
+namespace {
+
+enum : uint32_t { kStylePlain = 0, kStyleBlink = 1, kStyleGrow = 2 };
+enum : uint32_t { kRightwards = 0, kLeftwards = 2, kDownwards = 3, kUpwards = 4 };
+constexpr float kBlinkDuration = 1.6f;
+constexpr unsigned kBlinks = 8;
+constexpr int kSparkleZ = 90;
+constexpr const char* kSparkleFile = "explosingYellowStarsInRoundSmall.plist";
+
+} // namespace
+
+void FQItemCounter::postInit() {
+    const LHItemCounter* record = recordOf<LHItemCounter>();
+    if (!record) {
+        FQLogMissingRecord("FQItemCounter", LHItemCounter::kClassName, uniqueName());
+        return;
+    }
+    style_ = FQRecordChoice(record->style);
+    alignment_ = FQRecordChoice(record->alignment);
+    sfx_ = record->sfx;
+    offset_ = std::isfinite(record->offset) ? record->offset : 0;
+    const uint32_t slots = FQRecordChoice(record->maxValue);
+    if (slots > static_cast<uint32_t>(kSlots) || !(record->maxValue >= 0)) {
+        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), record->maxValue,
+                 std::min<int>(slots, kSlots));
+    }
+    maxValue_ = std::min<int>(slots, kSlots);
+    value_ = clamped(std::isfinite(record->defaultValue) ? static_cast<long>(record->defaultValue) : 0,
+                     "DefaultValue");
+    setOpacity(0);
+    const eng::Size size = contentSize();
+    const eng::Vec2 centre(size.width / 2, size.height / 2);
+    for (int i = 0; i < maxValue_; ++i) {
+        lh::LevelSprite* item =
+            lh::LevelLoader::createSpriteFromSheet(pictureName(), sheetName(), sheetDocument());
+        if (!item) break;
+        item->setScale(scaleX(), scaleY());
+        switch (alignment_) {
+        case kRightwards:
+            item->setPosition(centre + eng::Vec2(i * (size.width + FQdistW(offset_)), 0));
+            break;
+        case kLeftwards:
+            item->setPosition(centre - eng::Vec2(i * (size.width + FQdistW(offset_)), 0));
+            break;
+        case kDownwards:
+            item->setPosition(centre - eng::Vec2(0, i * (size.height + FQdistH(offset_))));
+            break;
+        case kUpwards:
+            item->setPosition(centre + eng::Vec2(0, i * (size.height + FQdistH(offset_))));
+            break;
+        default:
+            break;
+        }
+        item->setVisible(i < value_);
+        addChild(item);
+        items_[i] = item;
+    }
+}
+
+long FQItemCounter::clamped(long value, const char* operation) const {
+    const long limited = std::clamp(value, 0L, static_cast<long>(maxValue_));
+    if (limited != value)
+        eng::log("FQItemCounter: %s of sprite %s was %ld, kept to %ld", operation, uniqueName().c_str(),
+                 value, limited);
+    return limited;
+}
+
+eng::Sprite* FQItemCounter::item(int index) const {
+    return index >= 0 && index < kSlots ? items_[index] : nullptr;
+}
+
+void FQItemCounter::setValueInstantly(long value) {
+    value_ = clamped(value, "setValueInstantly");
+    for (int i = 0; i < kSlots; ++i)
+        if (items_[i]) items_[i]->setVisible(i < value_);
+}
+
+void FQItemCounter::setValue(long value) {
+    value = clamped(value, "setValue");
+    if (value == value_) return;
+    if (!sfx_.empty()) FQMusicBox::sharedEngine()->playEffect(sfx_);
+    if (value > value_) {
+        for (int64_t i = value_; i < value; ++i)
+            showIncreaseEffect(item(static_cast<int>(i)));
+    } else {
+        for (int64_t i = value; i < value_; ++i)
+            showDecreaseEffect(item(static_cast<int>(i)));
+    }
+    value_ = value;
+    if (delegate_) delegate_->FQItemCounterValueChanged(value, uniqueName());
+}
+
+void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
+    if (!item) return;
+    // An effect still running would leave its scale and opacity behind as the new start.
+    item->stopAllActions();
+    item->setScale(scaleX(), scaleY());
+    item->setOpacity(255);
+    const float sx = item->scaleX();
+    const float sy = item->scaleY();
+    switch (style_) {
+    case kStylePlain:
+        item->setVisible(true);
+        break;
+    case kStyleBlink:
+        item->runAction(
+            eng::Sequence::create({eng::Blink::create(kBlinkDuration, kBlinks), eng::Show::create()}));
+        sparkle(item);
+        break;
+    case kStyleGrow:
+        item->runAction(eng::Sequence::create(
+            {eng::Show::create(),
+             eng::Spawn::create({eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, sx * 1.5f, sy * 1.5f)),
+                                 eng::FadeIn::create(0.5f)}),
+             eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, sx, sy)), eng::Show::create()}));
+        item->setScale(0.5f);
+        sparkle(item);
+        break;
+    default:
+        break;
+    }
+}
+
+void FQItemCounter::showDecreaseEffect(eng::Sprite* item) {
+    if (!item) return;
+    item->stopAllActions();
+    item->setScale(scaleX(), scaleY());
+    item->setOpacity(255);
+    const float sx = item->scaleX();
+    const float sy = item->scaleY();
+    switch (style_) {
+    case kStylePlain:
+        item->setVisible(false);
+        break;
+    case kStyleBlink:
+        item->runAction(
+            eng::Sequence::create({eng::Blink::create(kBlinkDuration, kBlinks), eng::Hide::create()}));
+        sparkle(item);
+        break;
+    case kStyleGrow:
+        item->runAction(eng::Sequence::create(
+            {eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, sx * 1.5f, sy * 1.5f)),
+             eng::Spawn::create(
+                 {eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, 0.5f)), eng::FadeOut::create(0.3f)}),
+             eng::Hide::create(), eng::CallFuncN::create([sx, sy](eng::Node* node) {
+                 node->setScale(sx, sy);
+                 node->setOpacity(255);
+             })}));
+        sparkle(item);
+        break;
+    default:
+        break;
+    }
+}
+
+void FQItemCounter::sparkle(eng::Sprite* item) {
+    lh::LevelLoader* loader = owningLoader();
+    lh::LevelLayer* main = loader ? loader->layerWithUniqueName("MAIN_LAYER") : nullptr;
+    eng::Node* host = main ? main->parent() : nullptr;
+    if (!host) {
+        eng::log("FQItemCounter: no MAIN_LAYER to sparkle over for sprite %s", uniqueName().c_str());
+        return;
+    }
+    eng::ParticleSystem* stars = eng::ParticleSystem::create(kSparkleFile);
+    if (!stars) return;
+    stars->setScale(FQParticleScale(0.5f));
+    stars->setAutoRemoveOnFinish(true);
+    const eng::Size size = contentSize();
+    const eng::Vec2 world = item->convertToWorldSpace({0, 0}) + eng::Vec2(size.width / 2, size.height / 2);
+    stars->setPosition(host->convertToNodeSpace(world));
+    host->addChild(stars, kSparkleZ);
+}
