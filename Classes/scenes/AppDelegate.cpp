@@ -1,12 +1,12 @@
 #include "scenes/AppDelegate.h"
 
 #include "FQFramework.x9/sound/FQMusicBox.h"
-#include "scenes/Loading.h"
-#include "player/Player.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "leveldoc/LevelLoader.h"
+#include "player/Player.h"
+#include "scenes/Loading.h"
 
 namespace {
 constexpr float kDesignWidth = 320;

@@ -1,10 +1,8 @@
 #include "scenes/Loading.h"
 
-#include "social/FQFBUtil.h"
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GameParams.h"
 #include "android/bridge/Rivavede3Bridge.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
@@ -12,6 +10,8 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
+#include "level/GameParams.h"
+#include "social/FQFBUtil.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "scenes/SceneCatalog.h"
 
+#include "scenes/WidgetGallery.h"
+
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
-    static const std::vector<NamedScene> catalog = {};
+    static const std::vector<NamedScene> catalog = {
+        {"gallery", &WidgetGallery::scene},
+    };
     return catalog;
 }
 

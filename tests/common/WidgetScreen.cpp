@@ -1,5 +1,6 @@
 #include "common/WidgetScreen.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine/AudioEngine.h"
@@ -25,6 +26,45 @@ void RecordingLayer::FQItemCounterValueChanged(long value, const std::string& na
 
 void RecordingLayer::dialogClosed(const std::string& name) {
     events.push_back("closed " + name);
+}
+
+namespace {
+
+std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+} // namespace
+
+void RecordingLayer::FQSlideBarValueChanged(float value, const std::string& name) {
+    events.push_back("slide " + name + " " + number(value));
+}
+
+void RecordingLayer::FQProgressTimerValueChanged(float value, const std::string& name) {
+    events.push_back("timer " + name + " " + number(value));
+}
+
+void RecordingLayer::FQProgressMeterValueChanged(float value, const std::string& name) {
+    events.push_back("meter " + name + " " + number(value));
+}
+
+void RecordingLayer::FQProgressRadialValueChanged(float value, const std::string& name) {
+    events.push_back("radial " + name + " " + number(value));
+}
+
+void RecordingLayer::FQTableViewButton(const std::string& sprite, int index, const std::string& cell,
+                                       const std::string& table) {
+    events.push_back("cell " + table + " " + sprite + " " + std::to_string(index) + " " + cell);
+}
+
+void RecordingLayer::FQTableViewMovementW(float x, float width, float tableWidth) {
+    events.push_back("moveW " + number(x) + " " + number(width) + " " + number(tableWidth));
+}
+
+void RecordingLayer::FQTableViewMovementH(float y, float height, float tableHeight) {
+    events.push_back("moveH " + number(y) + " " + number(height) + " " + number(tableHeight));
 }
 
 void RecordingLayer::gameWillPause() {

@@ -17,6 +17,14 @@ public:
     void FQSwitchButtonValueChanged(bool status, const std::string& name) override;
     void FQScoreCounterValueChanged(long value, const std::string& name) override;
     void FQItemCounterValueChanged(long value, const std::string& name) override;
+    void FQSlideBarValueChanged(float value, const std::string& name) override;
+    void FQProgressTimerValueChanged(float value, const std::string& name) override;
+    void FQProgressMeterValueChanged(float value, const std::string& name) override;
+    void FQProgressRadialValueChanged(float value, const std::string& name) override;
+    void FQTableViewButton(const std::string& sprite, int index, const std::string& cell,
+                           const std::string& table) override;
+    void FQTableViewMovementW(float x, float width, float tableWidth) override;
+    void FQTableViewMovementH(float y, float height, float tableHeight) override;
     void gameWillPause() override;
     void gameWillResume() override;
     // A dialog's close handler.

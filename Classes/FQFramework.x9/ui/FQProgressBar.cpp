@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "FQFramework.x9/records/LHProgressBar.h"
+#include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace {
@@ -134,15 +134,7 @@ void FQProgressBar::updateProgress(float dt) {
 }
 
 void FQProgressBar::calculateClipRegion() {
-    const eng::Director* director = eng::Director::getInstance();
-    const eng::Size frame = director->frameSize();
-    const eng::Size design = director->designResolutionSize();
-    const float rx = frame.width / design.width;
-    const float ry = frame.height / design.height;
-    const eng::Size size = contentSize();
-    const eng::Rect world = nodeToWorldTransform().applyToRect(eng::Rect(0, 0, size.width, size.height));
-    clipRect_ =
-        eng::Rect(world.origin.x * rx, world.origin.y * ry, world.size.width * rx, world.size.height * ry);
+    clipRect_ = FQFrameBox(*this);
 }
 
 void FQProgressBar::setPosition(eng::Vec2 position) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FQFramework.x9/ui/FQProgressBar.h"
 #include "FQFramework.x9/records/FQRecordClasses.h"
+#include "FQFramework.x9/ui/FQProgressBar.h"
 #include "common/SceneTest.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
