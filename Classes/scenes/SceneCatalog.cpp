@@ -1,11 +1,13 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/WidgetGallery.h"
+#include "scenes/EffectsGallery.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
     static const std::vector<NamedScene> catalog = {
         {"gallery", &WidgetGallery::scene},
+        {"effects", &EffectsGallery::scene},
     };
     return catalog;
 }
