@@ -2,12 +2,21 @@
 
 #include "scenes/WidgetGallery.h"
 #include "scenes/EffectsGallery.h"
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/DialogShowcase.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
     static const std::vector<NamedScene> catalog = {
         {"gallery", &WidgetGallery::scene},
         {"effects", &EffectsGallery::scene},
+        {"dialog-lr", &DialogShowcase::scene<LevelReqDialog>},
+        {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
+        {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
+        {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
     };
     return catalog;
 }
