@@ -222,6 +222,7 @@ int Host::run() {
     // that play or have an end go as fast as they can; every other run keeps real time.
     const bool fixedStep = headless_ || record_ || replay_;
     const bool paced = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
+    int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!finished()) {
@@ -251,6 +252,13 @@ int Host::run() {
             std::fflush(stdout);
             ++levels_;
         }
+        if (autoplayer_ || replay_) {
+            if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
+                std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
+                status = kStuck;
+                break;
+            }
+        }
         if (paced) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = director->animationInterval() - spent;
@@ -267,5 +275,5 @@ int Host::run() {
             return 1;
         }
     }
-    return 0;
+    return status;
 }

@@ -80,8 +80,8 @@ std::optional<ButtonPlan::Tap> ButtonPlan::next(eng::Scene* scene) const {
     if (!scene || FQButton::buttonClickLock) return std::nullopt;
     const std::string candy = "dl_candy" + std::to_string(favouriteColour(scene));
     const std::string title = mode_ == GAME_MODE_CLASSIC ? "mm_btnClassic" : "mm_btnPlay";
-    for (const std::string& name : {std::string("lr_btnPlay"), std::string("go_btnOk"),
-                                    std::string("sa_btnNext"), candy, title})
+    for (const std::string& name :
+         {std::string("lr_btnPlay"), std::string("go_btnOk"), std::string("sa_btnNext"), candy, title})
         if (auto tap = named(scene, name, true)) return tap;
 
     // The selectors' cells are plain sprites named by their number.
