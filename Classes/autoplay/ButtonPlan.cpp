@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "FQFramework.x9/ui/FQButton.h"
@@ -84,15 +85,32 @@ std::optional<ButtonPlan::Tap> ButtonPlan::next(eng::Scene* scene) const {
          {std::string("lr_btnPlay"), std::string("go_btnOk"), std::string("sa_btnNext"), candy, title})
         if (auto tap = named(scene, name, true)) return tap;
 
-    // The selectors' cells are plain sprites named by their number.
+    // The selectors' cells are plain sprites named by their number: the stage of the next level,
+    // or the newest one open; its next level, or else the first one without three stars.
     const Player* player = Player::sharedPlayer();
     const int level = static_cast<int>(player->puzzleMaxLevel) + 1;
-    if (holds<StageSelectorScene>(scene))
-        return named(scene, std::to_string(Player::stageOfLevel(level)), false);
-    if (holds<LevelSelectorScene>(scene)) {
-        char cell[32];
-        std::snprintf(cell, sizeof cell, "%03d", level);
-        return named(scene, cell, false);
-    }
-    return std::nullopt;
+    const bool stages = holds<StageSelectorScene>(scene);
+    if (!stages && !holds<LevelSelectorScene>(scene)) return std::nullopt;
+    std::optional<Tap> best;
+    int bestValue = 0;
+    find(*scene, [&](const eng::Node& node) {
+        const auto* sprite = dynamic_cast<const lh::LevelSprite*>(&node);
+        const std::string name = sprite ? sprite->uniqueName() : std::string();
+        if (name.empty() || name.size() > 3 || name.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        if (!stages && name.size() != 3) return false;
+        const int number = std::atoi(name.c_str());
+        // Higher is better.
+        const int value = stages            ? (number <= Player::stageOfLevel(level) ? number : 0)
+                          : number == level ? 1 << 20
+                          : player->readLevelStars(number) < 3 ? (1 << 19) - number
+                                                               : 1;
+        if (value <= bestValue) return false;
+        if (const auto at = tapPoint(node)) {
+            best = Tap{name, *at};
+            bestValue = value;
+        }
+        return false;
+    });
+    return best;
 }
