@@ -11,6 +11,10 @@ if(TARGET rivavede3)
     add_test(NAME desktop_headless_run
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/headless-run.sh $<TARGET_FILE:rivavede3>)
     set_tests_properties(desktop_headless_run PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+    add_test(NAME desktop_replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/replay.sh $<TARGET_FILE:rivavede3>)
+    set_tests_properties(desktop_replay PROPERTIES TIMEOUT 600)
+    add_test(NAME desktop_soak COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/soak.sh $<TARGET_FILE:rivavede3> 10)
+    set_tests_properties(desktop_soak PROPERTIES TIMEOUT 900)
     if(NOT RV_SANITIZE)
         add_test(NAME desktop_window_smoke
             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/window-smoke.sh $<TARGET_FILE:rivavede3>)

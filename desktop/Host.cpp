@@ -35,7 +35,13 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     frame_ = framePixels;
     headless_ = options_.headless;
     std::unique_ptr<eng::SdlRenderer> renderer;
-    if (!headless_) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = display && *display, hasWayland = wayland && *wayland;
+    // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
+    // opens a window nobody sees.
+    if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!headless_ && (x11 || hasWayland)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
             float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
@@ -46,18 +52,17 @@ bool Host::open(eng::Size framePixels, std::string& error) {
             }
             renderer = eng::SdlRenderer::createWindow("Rivavede 3", framePixels, scale);
         }
-        if (!renderer) {
-            const char* display = std::getenv("DISPLAY");
-            if (display && *display)
-                std::fprintf(stderr,
-                             "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; "
-                             "Ctrl-C ends\n",
-                             display, SDL_GetError());
-            else
-                std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
-            headless_ = true;
-            options_.autoplay = true;
-        }
+    }
+    if (!headless_ && !renderer) {
+        if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                display, SDL_GetError());
+        else
+            std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
+        headless_ = true;
+        options_.autoplay = true;
     }
     std::unique_ptr<eng::Renderer> drawing;
     if (headless_) {
@@ -217,6 +222,7 @@ int Host::run() {
     // that play or have an end go as fast as they can; every other run keeps real time.
     const bool fixedStep = headless_ || record_ || replay_;
     const bool paced = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
+    int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!finished()) {
@@ -246,6 +252,13 @@ int Host::run() {
             std::fflush(stdout);
             ++levels_;
         }
+        if (autoplayer_ || replay_) {
+            if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
+                std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
+                status = kStuck;
+                break;
+            }
+        }
         if (paced) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = director->animationInterval() - spent;
@@ -262,5 +275,5 @@ int Host::run() {
             return 1;
         }
     }
-    return 0;
+    return status;
 }

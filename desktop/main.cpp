@@ -41,11 +41,14 @@ std::string defaultResources() {
     return RV_RESOURCES_DIR;
 }
 
+// The engine's own demo, the host's one scene beside the game's catalog.
+constexpr const char* kDemoScene = "demo";
+
 std::string catalogNames() {
-    std::string names;
+    std::string names = kDemoScene;
     for (const NamedScene& entry : sceneCatalog())
-        names += std::string(names.empty() ? "" : ", ") + entry.name;
-    return names.empty() ? "none yet" : names;
+        names += std::string(", ") + entry.name;
+    return names;
 }
 
 std::string startText(const HostOptions::Start& start) {
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
         return HostOptions::kUsageError;
     }
     if (!options->scene.empty()) {
-        bool known = false;
+        bool known = options->scene == kDemoScene;
         for (const NamedScene& entry : sceneCatalog())
             known = known || options->scene == entry.name;
         if (!known) {
@@ -155,7 +158,9 @@ int main(int argc, char** argv) {
         host.record(std::move(header));
     }
 
-    if (!options->scene.empty()) {
+    if (options->scene == kDemoScene) {
+        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
+    } else if (!options->scene.empty()) {
         Loading::setNextSceneFactory([name = options->scene] { return sceneNamed(name); });
     } else if (options->start.mode != 0) {
         Loading::setNextSceneFactory([start = options->start] {
@@ -164,9 +169,6 @@ int main(int argc, char** argv) {
             player->setGameLevel(start.level);
             return GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(start.mode));
         });
-    } else {
-        // Until the title screen exists, the loading scene hands over to the engine demo.
-        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
     }
     rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 

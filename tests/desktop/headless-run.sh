@@ -46,6 +46,15 @@ cmp -s "$work/shots/frame-000030.png" "$work/again/frame-000030.png" ||
 
 "$host" --headless --tall --frames 2 --screenshot-every 2 --screenshots "$work/tall" >/dev/null 2>&1
 file "$work/tall/frame-000002.png" | grep -q "640 x 1136" || { echo "FAIL: --tall frame size"; exit 1; }
+# No display, or one that cannot be reached: one line, and the game plays itself.
+for display in "" ":99"; do
+    env -u WAYLAND_DISPLAY DISPLAY="$display" "$host" --frames 30 --data-dir "$work/nodisplay" >"$work/out" 2>&1 ||
+        { echo "FAIL: DISPLAY='$display' ended the run with an error"; cat "$work/out"; exit 1; }
+    [ "$(grep -c "rivavede3: " "$work/out")" -eq 1 ] && grep -q "playing by itself, headless" "$work/out" ||
+        { echo "FAIL: DISPLAY='$display' was not told in one line:"; cat "$work/out"; exit 1; }
+done
+grep -q 'cannot reach the display ":99"' "$work/out" || { echo "FAIL: the unreachable display is not named"; exit 1; }
+
 # Folders the player cannot write: the screenshots end the run with 1, the data folder is said
 # once and the run goes on. Root writes anywhere, so these run as nobody when we are root.
 as_player=()

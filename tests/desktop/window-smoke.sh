@@ -26,7 +26,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 # Half scale: a 320 x 480 window, so window pixels are design points with y down.
-"$host" --scale 0.5 --data-dir "$work/data" >"$work/host.log" 2>&1 &
+"$host" --scale 0.5 --scene demo --data-dir "$work/data" >"$work/host.log" 2>&1 &
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
