@@ -1,5 +1,6 @@
 #include "autoplay/MovePlanner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/GameBoard.h"
@@ -8,9 +9,10 @@
 #include "player/Player.h"
 
 namespace {
+// A tile more always outweighs the height bonus; the level's goal outweighs any plain match.
 constexpr int kPerTile = 10;
-constexpr int kServesGoal = 30;
-constexpr int kPerLibraStep = 8;
+constexpr int kServesGoal = 1000;
+constexpr int kPerLibraStep = 1000;
 } // namespace
 
 MovePlanner::Goal MovePlanner::goalOf(const GameBoard& board) {
@@ -28,13 +30,12 @@ int MovePlanner::value(const MoveSearch::Board& board, const Goal& goal, const M
     const bool locks = goal.levelKind == LEVEL_KIND_LOCK || goal.levelKind == LEVEL_KIND_LOCK_STONE;
     const bool stones = goal.levelKind == LEVEL_KIND_STONE || goal.levelKind == LEVEL_KIND_LOCK_STONE ||
                         goal.levelKind == LEVEL_KIND_STONE_FILL;
-    int total = 0;
+    int total = 0, lowest = 0;
     int diff = goal.libraDiff;
     for (std::size_t i = 0; i < match.cells.size(); ++i) {
         const int cell = match.cells[i], tile = match.tiles[i];
         total += kPerTile;
-        // Lower cells leave more to fall, and so more chances of a cascade.
-        total += cell % kBoardMaxRows;
+        lowest = std::max(lowest, cell % kBoardMaxRows);
         if (locks && board.kinds[tile] == TILE_TYPE_LOCK) total += kServesGoal;
         if (stones && goal.stones[cell]) total += kServesGoal;
         if (goal.levelKind == LEVEL_KIND_SPECIAL && board.kinds[tile] != TILE_TYPE_CANDY)
@@ -43,6 +44,8 @@ int MovePlanner::value(const MoveSearch::Board& board, const Goal& goal, const M
             diff = GBLevelReq::libraDiffAfterRemoving(diff, board.colours[tile], goal.libraLeft,
                                                       goal.libraRight);
     }
+    // Lower matches leave more to fall, and so more chances of a cascade.
+    total += lowest;
     if (goal.levelKind == LEVEL_KIND_LIBRA)
         total += kPerLibraStep * (std::abs(goal.libraDiff) - std::abs(diff));
     return total;
