@@ -43,8 +43,7 @@ void FQItemCounter::postInit() {
                  std::min<int>(slots, kSlots));
     }
     maxValue_ = std::min<int>(slots, kSlots);
-    value_ = clamped(std::isfinite(record->defaultValue) ? static_cast<long>(record->defaultValue) : 0,
-                     "DefaultValue");
+    value_ = clamped(static_cast<long>(FQRecordWhole(record->defaultValue)), "DefaultValue");
     setOpacity(0);
     const eng::Size size = contentSize();
     const eng::Vec2 centre(size.width / 2, size.height / 2);
@@ -72,6 +71,7 @@ void FQItemCounter::postInit() {
         item->setVisible(i < value_);
         addChild(item);
         items_[i] = item;
+        itemScales_[i] = {item->scaleX(), item->scaleY()};
     }
 }
 
@@ -81,6 +81,21 @@ long FQItemCounter::clamped(long value, const char* operation) const {
         eng::log("FQItemCounter: %s of sprite %s was %ld, kept to %ld", operation, uniqueName().c_str(),
                  value, limited);
     return limited;
+}
+
+eng::Vec2 FQItemCounter::startEffect(eng::Sprite* item) {
+    int slot = 0;
+    while (slot < kSlots && items_[slot] != item)
+        ++slot;
+    if (slot == kSlots) return {item->scaleX(), item->scaleY()};
+    // An effect cut short would hand its passing scale and opacity to this one as the start.
+    if (item->runningActionCount() > 0) {
+        item->stopAllActions();
+        item->setScale(itemScales_[slot].x, itemScales_[slot].y);
+        item->setOpacity(255);
+    }
+    itemScales_[slot] = {item->scaleX(), item->scaleY()};
+    return itemScales_[slot];
 }
 
 eng::Sprite* FQItemCounter::item(int index) const {
@@ -110,12 +125,9 @@ void FQItemCounter::setValue(long value) {
 
 void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
     if (!item) return;
-    // An effect still running would leave its scale and opacity behind as the new start.
-    item->stopAllActions();
-    item->setScale(scaleX(), scaleY());
-    item->setOpacity(255);
-    const float sx = item->scaleX();
-    const float sy = item->scaleY();
+    const eng::Vec2 scale = startEffect(item);
+    const float sx = scale.x;
+    const float sy = scale.y;
     switch (style_) {
     case kStylePlain:
         item->setVisible(true);
@@ -141,11 +153,9 @@ void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
 
 void FQItemCounter::showDecreaseEffect(eng::Sprite* item) {
     if (!item) return;
-    item->stopAllActions();
-    item->setScale(scaleX(), scaleY());
-    item->setOpacity(255);
-    const float sx = item->scaleX();
-    const float sy = item->scaleY();
+    const eng::Vec2 scale = startEffect(item);
+    const float sx = scale.x;
+    const float sy = scale.y;
     switch (style_) {
     case kStylePlain:
         item->setVisible(false);

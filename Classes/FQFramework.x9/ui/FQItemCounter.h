@@ -36,6 +36,8 @@ protected:
 private:
     long clamped(long value, const char* operation) const;
     void sparkle(eng::Sprite* item);
+    // The item's scale as its effect starts: its own, or the one its cut-short effect began at.
+    eng::Vec2 startEffect(eng::Sprite* item);
 
     uint32_t style_ = 0;
     uint32_t alignment_ = 0;
@@ -43,6 +45,8 @@ private:
     float offset_ = 0;
     int maxValue_ = 0;
     std::array<eng::Sprite*, kSlots> items_{};
+    // Each item's scale when its latest effect began.
+    std::array<eng::Vec2, kSlots> itemScales_{};
     FQItemCounterDelegate* delegate_ = nullptr;
     int64_t value_ = 0;
 };

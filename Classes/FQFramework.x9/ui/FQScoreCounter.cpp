@@ -1,7 +1,5 @@
 #include "FQFramework.x9/ui/FQScoreCounter.h"
 
-#include <cmath>
-
 #include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
 #include "FQFramework.x9/records/LHScoreCounter.h"
 #include "FQFramework.x9/sound/FQMusicBox.h"
@@ -25,14 +23,6 @@ constexpr float kPulseFactor = 1.3f;
 constexpr float kGhostGrowth = 2.5f;
 constexpr float kGhostDuration = 0.4f;
 const eng::Vec2 kShadowOffset(1, -1);
-
-// A whole number from a record value; NaN and values past the 64-bit range become 0 or the ends.
-int64_t wholeNumber(float value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= 9.2e18f) return INT64_MAX;
-    if (value <= -9.2e18f) return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
 
 void setAnchorsOfLetters(eng::Node* label, float anchorY) {
     for (eng::Node* letter : label->children())
@@ -70,7 +60,7 @@ void FQScoreCounter::postInit() {
     alignment_ = FQRecordChoice(record->alignment);
     localized_ = record->localized;
     sfx_ = record->sfx;
-    shownValue_ = targetValue_ = wholeNumber(record->defaultValue);
+    shownValue_ = targetValue_ = FQRecordWhole(record->defaultValue);
     restScale_ = (scaleX() + scaleY()) / 2;
     restOpacity_ = opacity();
     setOpacity(0);

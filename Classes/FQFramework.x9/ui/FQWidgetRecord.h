@@ -14,6 +14,15 @@ inline uint32_t FQRecordChoice(float value) {
     return static_cast<uint32_t>(value);
 }
 
+// A whole number from a record value: truncated, NaN becomes 0 and values past the 64-bit range
+// its ends.
+inline int64_t FQRecordWhole(float value) {
+    if (!std::isfinite(value)) return 0;
+    if (value >= 9.2e18f) return INT64_MAX;
+    if (value <= -9.2e18f) return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
 inline void FQLogMissingRecord(const char* widget, const char* record, const std::string& uniqueName) {
     eng::log("%s: no %s record for sprite %s", widget, record, uniqueName.c_str());
 }
