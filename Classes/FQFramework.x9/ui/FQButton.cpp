@@ -84,12 +84,12 @@ void FQButton::postInit() {
         eng::log("Or setup parameters and call initUserInfo");
         return;
     }
-    enableEffect = FQRecordChoice(record->enableEffect);
+    enableEffect = FQRecordChoice(record->enableEffect, "FQButton", uniqueName(), "EnableEffect");
     downUniqueName = record->downUniqueName;
-    downEffect = FQRecordChoice(record->downEffect);
+    downEffect = FQRecordChoice(record->downEffect, "FQButton", uniqueName(), "DownEffect");
     disableUniqueName = record->disableUniqueName;
-    disableEffect = FQRecordChoice(record->disableEffect);
-    clickedEffect = FQRecordChoice(record->clickedEffect);
+    disableEffect = FQRecordChoice(record->disableEffect, "FQButton", uniqueName(), "DisableEffect");
+    clickedEffect = FQRecordChoice(record->clickedEffect, "FQButton", uniqueName(), "ClickedEffect");
     sfx = record->sfx;
     setSwallowsTouches(true);
     setEnabled(true);

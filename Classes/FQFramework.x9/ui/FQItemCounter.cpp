@@ -33,16 +33,15 @@ void FQItemCounter::postInit() {
         FQLogMissingRecord("FQItemCounter", LHItemCounter::kClassName, uniqueName());
         return;
     }
-    style_ = FQRecordChoice(record->style);
-    alignment_ = FQRecordChoice(record->alignment);
+    style_ = FQRecordChoice(record->style, "FQItemCounter", uniqueName(), "Style");
+    alignment_ = FQRecordChoice(record->alignment, "FQItemCounter", uniqueName(), "Alignment");
     sfx_ = record->sfx;
     offset_ = std::isfinite(record->offset) ? record->offset : 0;
-    const uint32_t slots = FQRecordChoice(record->maxValue);
-    if (slots > static_cast<uint32_t>(kSlots) || !(record->maxValue >= 0)) {
-        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), record->maxValue,
-                 std::min<int>(slots, kSlots));
-    }
-    maxValue_ = std::min<int>(slots, kSlots);
+    const float wanted = record->maxValue;
+    maxValue_ = wanted >= kSlots ? kSlots : wanted > 0 ? static_cast<int>(wanted) : 0;
+    if (!(wanted >= 0 && wanted < kSlots + 1))
+        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), wanted,
+                 maxValue_);
     value_ = clamped(static_cast<long>(FQRecordWhole(record->defaultValue)), "DefaultValue");
     setOpacity(0);
     const eng::Size size = contentSize();

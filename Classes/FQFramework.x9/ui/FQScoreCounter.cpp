@@ -56,8 +56,8 @@ void FQScoreCounter::postInit() {
                              "FQScoreCounter", uniqueName(), "FntName");
     if (useTTF_) fontSize_ = FQUsableFontSize(record->fntSize, "FQScoreCounter", uniqueName(), "FntSize");
     dropShadow_ = record->dropShadow;
-    style_ = FQRecordChoice(record->style);
-    alignment_ = FQRecordChoice(record->alignment);
+    style_ = FQRecordChoice(record->style, "FQScoreCounter", uniqueName(), "Style");
+    alignment_ = FQRecordChoice(record->alignment, "FQScoreCounter", uniqueName(), "Alignment");
     localized_ = record->localized;
     sfx_ = record->sfx;
     shownValue_ = targetValue_ = FQRecordWhole(record->defaultValue);
