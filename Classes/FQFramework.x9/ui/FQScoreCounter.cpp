@@ -128,23 +128,29 @@ void FQScoreCounter::setValueInstantly(long value) {
     showValue(value);
     if (!updating_) return;
     unschedule(&FQScoreCounter::updateValue);
+    // Cut short, the count must not leave the label pulsed or its digits mid-jump.
+    settleLabel();
     updating_ = false;
+}
+
+void FQScoreCounter::settleLabel() {
+    eng::Node* shown = label();
+    if (!shown) return;
+    if (style_ == kStyleJumpingDigits) setAnchorsOfLetters(shown, 0.5f);
+    if (style_ == kStylePulse) shown->setScale(restLabelScale());
 }
 
 void FQScoreCounter::updateValue(float) {
     eng::Node* shown = label();
     if (shownValue_ == targetValue_) {
         unschedule(&FQScoreCounter::updateValue);
-        if (shown) {
-            if (style_ == kStyleJumpingDigits) setAnchorsOfLetters(shown, 0.5f);
-            if (style_ == kStyleGhost) {
-                if (eng::Node* ghost = createLabel())
-                    ghost->runAction(eng::Sequence::create(
-                        {eng::Spawn::create({eng::ScaleBy::create(kGhostDuration, kGhostGrowth),
-                                             eng::FadeOut::create(kGhostDuration)}),
-                         FQRemoveFromParentAndCleanUp::action()}));
-            }
-            if (style_ == kStylePulse) shown->setScale(restLabelScale());
+        settleLabel();
+        if (shown && style_ == kStyleGhost) {
+            if (eng::Node* ghost = createLabel())
+                ghost->runAction(eng::Sequence::create(
+                    {eng::Spawn::create({eng::ScaleBy::create(kGhostDuration, kGhostGrowth),
+                                         eng::FadeOut::create(kGhostDuration)}),
+                     FQRemoveFromParentAndCleanUp::action()}));
         }
         updating_ = false;
         if (delegate_) delegate_->FQScoreCounterValueChanged(static_cast<long>(targetValue_), uniqueName());
