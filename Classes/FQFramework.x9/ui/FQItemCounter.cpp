@@ -103,8 +103,12 @@ eng::Sprite* FQItemCounter::item(int index) const {
 
 void FQItemCounter::setValueInstantly(long value) {
     value_ = clamped(value, "setValueInstantly");
-    for (int i = 0; i < kSlots; ++i)
-        if (items_[i]) items_[i]->setVisible(i < value_);
+    for (int i = 0; i < kSlots; ++i) {
+        if (!items_[i]) continue;
+        // An effect still running would show or hide the item again later.
+        startEffect(items_[i]);
+        items_[i]->setVisible(i < value_);
+    }
 }
 
 void FQItemCounter::setValue(long value) {

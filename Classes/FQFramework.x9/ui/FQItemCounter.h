@@ -36,7 +36,8 @@ protected:
 private:
     long clamped(long value, const char* operation) const;
     void sparkle(eng::Sprite* item);
-    // The item's scale as its effect starts: its own, or the one its cut-short effect began at.
+    // Cuts a running effect short, putting back the scale it began at, and returns the item's
+    // scale to start the next one from.
     eng::Vec2 startEffect(eng::Sprite* item);
 
     uint32_t style_ = 0;

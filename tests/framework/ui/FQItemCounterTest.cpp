@@ -112,6 +112,20 @@ TEST_F(FQItemCounterTest, EffectsStartFromTheItemsOwnScale) {
     EXPECT_FLOAT_EQ(lives()->item(1)->scaleX(), 2);
 }
 
+TEST_F(FQItemCounterTest, InstantValueOverridesEffectsStillRunning) {
+    for (const char* style : {"1", "2"}) {
+        SCOPED_TRACE(style);
+        load(counterWith(std::string(R"("MaxValue": "5", "DefaultValue": "3", "Style": ")") + style + "\""));
+        lives()->setValue(1);
+        stepSeconds(0.2f);
+        lives()->setValueInstantly(3);
+        stepSeconds(2);
+        EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false}));
+        EXPECT_FLOAT_EQ(lives()->item(2)->scaleX(), 1);
+        EXPECT_EQ(lives()->item(2)->opacity(), 255);
+    }
+}
+
 TEST_F(FQItemCounterTest, ItemsTakeTheWidgetsScaleWhenMade) {
     load(R"({"uniqueName": "lives", "document": "sa.pshs", "sheet": "sa", "picture": "sa_heart",
       "position": [100, 240], "scale": [0.5, 0.75], "tag": 12, "className": "LHItemCounter",
