@@ -164,6 +164,7 @@ void FQButton::btnTouchEnded(lh::TouchInfo* info) {
 void FQButton::buttonClicked() {
     // The delegate may take the button out of the scene.
     eng::RefPtr<FQButton> keep(this);
+    clickAnimating_ = false;
     pressed_ = false;
     showEnableEffect();
     if (delegate_) delegate_->FQButtonClickedForUniqueName(uniqueName());
@@ -181,6 +182,11 @@ void FQButton::setEnabled(bool flag) {
 }
 
 void FQButton::resetEffect() {
+    // Stopping a click animation drops its report; the lock must not outlive it.
+    if (clickAnimating_) {
+        clickAnimating_ = false;
+        releaseLock();
+    }
     stopAllActions();
     setVisible(true);
     setOpacity(restOpacity_);
@@ -330,6 +336,7 @@ void FQButton::showClickedEffect() {
     }
     if (animation) {
         runAction(eng::Sequence::create({animation, eng::CallFunc::create(this, &FQButton::buttonClicked)}));
+        clickAnimating_ = true;
     } else {
         buttonClicked();
     }

@@ -227,6 +227,18 @@ TEST_F(FQButtonTest, LockIsReleasedWhenTheSceneGoesAwayMidClick) {
     EXPECT_FALSE(FQButton::buttonClickLock);
 }
 
+TEST_F(FQButtonTest, ClickCutShortByALookChangeReleasesTheLock) {
+    load(button("a", R"("ClickedEffect": "8")", {160, 100}) + "," +
+         button("b", R"("ClickedEffect": "0")", {160, 300}));
+    tap(centreOf("a"));
+    ASSERT_TRUE(FQButton::buttonClickLock);
+    sprite<FQButton>("a")->setEnabled(false);
+    EXPECT_FALSE(FQButton::buttonClickLock) << "the cut click can no longer report";
+    stepSeconds(0.5f);
+    tap(centreOf("b"));
+    EXPECT_EQ(screen->events, Events{"click b"});
+}
+
 TEST_F(FQButtonTest, IdleAndDownEffectsShapeTheButton) {
     load(button("ok", R"("DownEffect": "4", "EnableEffect": "3")"));
     EXPECT_EQ(ok()->runningActionCount(), 1u);
