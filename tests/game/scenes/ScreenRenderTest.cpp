@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "ScreenTest.h"
 #include "engine/SdlRenderer.h"
@@ -58,6 +59,8 @@ TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
         player().saveLevelStars(level, level % 3 + 1);
         player().saveLevelScore(level, 1000 * level + 345);
     }
+    // The path's candies are placed with a little random play; fixed here so none covers the point.
+    FQMath::setSeed(1);
     run(StageSelectorScene::sceneWithStage(1));
     step(2);
     const eng::Color4B stages = shot("stages", {160, 200});
