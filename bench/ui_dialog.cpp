@@ -1,6 +1,7 @@
 // A dialog open over the board scenario's play scene, against a 60 Hz frame (16.7 ms): one frame
 // of the scene alone and one with a dialog entering and resting on top, with the null renderer.
-// Each reports "frame_share"; the dialog must add at most 0.01 to the scene's.
+// Each reports "frame_share"; the dialog must add at most 0.01 to the scene's. The frame that opens
+// the dialog (its document read and placed) is reported too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,6 +40,18 @@ const char* kDialogDocument = R"({"format": "plhs", "version": 1, "layers": [{"u
      "tag": 1, "className": "LHButton", "properties": {"EnableEffect": "2", "DownEffect": "3", "ClickedEffect": "5"}}
   ]}]})";
 
+// A full board with no group of three, so it rests while the frames are measured.
+std::vector<std::string> restingTiles() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 10; ++y) {
+        std::string row;
+        for (int x = 0; x < 9; ++x)
+            row += (x ? " " : "") + std::to_string(1 + (x + 2 * y) % 4);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 class BenchDialog : public FQDialog {
 public:
     static std::string document;
@@ -51,19 +64,22 @@ public:
 };
 std::string BenchDialog::document;
 
+FQDialog* openDialog(GameBoard& board) {
+    FQDialog* dialog = FQDialog::initWithTarget<BenchDialog>(&board, [](const std::string&) {});
+    board.addChild(dialog, 100);
+    dialog->playStyleIn(FQDialogStyleInFromBottom);
+    return dialog;
+}
+
 void runFrames(benchmark::State& state, bool withDialog) {
     rvtest::BoardScenario::prepareHeadlessRun();
     rvtest::TempDir dir;
+    BenchDialog::document = dir.path() + "dialog";
+    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
     rvtest::BoardScenario scenario(kFullLayout);
+    scenario.putTiles(restingTiles());
     scenario.stepSeconds(1);
-    if (withDialog) {
-        BenchDialog::document = dir.path() + "dialog";
-        std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
-        GameBoard& board = scenario.board();
-        FQDialog* dialog = FQDialog::initWithTarget<BenchDialog>(&board, [](const std::string&) {});
-        board.addChild(dialog, 100);
-        dialog->playStyleIn(FQDialogStyleInFromBottom);
-    }
+    if (withDialog) openDialog(scenario.board());
     eng::Director* director = eng::Director::getInstance();
     std::chrono::duration<double> spent{};
     for (auto _ : state) {
@@ -83,5 +99,29 @@ void BM_PlaySceneFrameWithDialog(benchmark::State& state) {
     runFrames(state, true);
 }
 BENCHMARK(BM_PlaySceneFrameWithDialog)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameThatOpensADialog(benchmark::State& state) {
+    rvtest::BoardScenario::prepareHeadlessRun();
+    rvtest::TempDir dir;
+    BenchDialog::document = dir.path() + "dialog";
+    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
+    rvtest::BoardScenario scenario(kFullLayout);
+    scenario.putTiles(restingTiles());
+    scenario.stepSeconds(1);
+    eng::Director* director = eng::Director::getInstance();
+    std::chrono::duration<double> spent{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FQDialog* dialog = openDialog(scenario.board());
+        director->mainLoop(rvtest::BoardScenario::kStep);
+        spent += std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        dialog->closeDialogWithFQButton("close");
+        director->mainLoop(rvtest::BoardScenario::kStep);
+        state.ResumeTiming();
+    }
+    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_FrameThatOpensADialog)->Unit(benchmark::kMicrosecond);
 
 } // namespace

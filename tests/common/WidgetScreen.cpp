@@ -24,10 +24,6 @@ void RecordingLayer::FQItemCounterValueChanged(long value, const std::string& na
     events.push_back("items " + name + " " + std::to_string(value));
 }
 
-void RecordingLayer::dialogClosed(const std::string& name) {
-    events.push_back("closed " + name);
-}
-
 namespace {
 
 std::string number(float value) {
@@ -65,6 +61,10 @@ void RecordingLayer::FQTableViewMovementW(float x, float width, float tableWidth
 
 void RecordingLayer::FQTableViewMovementH(float y, float height, float tableHeight) {
     events.push_back("moveH " + number(y) + " " + number(height) + " " + number(tableHeight));
+}
+
+void RecordingLayer::dialogClosed(const std::string& name) {
+    events.push_back("closed " + name);
 }
 
 void RecordingLayer::gameWillPause() {

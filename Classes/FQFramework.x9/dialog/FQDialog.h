@@ -11,7 +11,8 @@
 #include "engine/Ref.h"
 #include "leveldoc/LevelSprite.h"
 
-enum FQDialogStyleIn {
+// Fixed to int, so that any number a caller passes is a value the dialog can turn down.
+enum FQDialogStyleIn : int {
     FQDialogStyleInNone = 0,
     FQDialogStyleInFromBottom = 1,
     FQDialogStyleInFromTop = 2,
@@ -21,7 +22,7 @@ enum FQDialogStyleIn {
     FQDialogStyleInSwing = 6,
 };
 
-enum FQDialogStyleOut {
+enum FQDialogStyleOut : int {
     FQDialogStyleOutNone = 0,
     FQDialogStyleOutToTop = 1,
     FQDialogStyleOutToBottom = 2,

@@ -105,11 +105,11 @@ TEST_F(FQDialogTest, TouchAnywhereIsClaimed) {
 }
 
 TEST_F(FQDialogTest, BackgroundStaysWhileTheDialogMovesAndFades) {
-    TestDialog* dialog = open(FQDialogStyleInFromTop);
-    eng::Layer* backgroundLayer = dialog->backgroundLayer();
+    eng::RefPtr<TestDialog> dialog = open(FQDialogStyleInFromTop);
+    eng::RefPtr<eng::Layer> backgroundLayer = dialog->backgroundLayer();
     ASSERT_NE(backgroundLayer, nullptr);
-    lh::LevelSprite* bg = dialog->background();
-    EXPECT_EQ(bg->parent(), backgroundLayer);
+    eng::RefPtr<lh::LevelSprite> bg = dialog->background();
+    EXPECT_EQ(bg->parent(), backgroundLayer.get());
     EXPECT_EQ(backgroundLayer->parent(), screen.get());
     EXPECT_EQ(backgroundLayer->zOrder(), 9);
     EXPECT_EQ(bg->opacity(), 0);
@@ -118,7 +118,6 @@ TEST_F(FQDialogTest, BackgroundStaysWhileTheDialogMovesAndFades) {
     EXPECT_EQ(bg->opacity(), 150);
     EXPECT_EQ(bg->position(), eng::Vec2(160, 240));
 
-    eng::RefPtr<eng::Layer> keep(backgroundLayer);
     dialog->closeDialogWithFQButton("dialog_ok", FQDialogStyleOutNone);
     EXPECT_EQ(dialog->backgroundLayer(), nullptr);
     step();

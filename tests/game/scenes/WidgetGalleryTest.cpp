@@ -65,6 +65,15 @@ TEST_F(WidgetGalleryTest, ShowsEveryWidgetWithoutAMissingName) {
     const eng::Color4B filled = at(25, 250);
     const eng::Color4B empty = at(95, 250);
     EXPECT_NE(filled, empty);
+
+    // The fifth candy lies across the right edge of the table's window (x 10 to 310): only the
+    // part inside is drawn.
+    const eng::Color4B outside = at(316, 53);
+    auto* table = widget<FQTableView>("gal_table");
+    ASSERT_NE(table, nullptr);
+    table->setClippingOff(true);
+    step();
+    EXPECT_NE(at(316, 53), outside);
 }
 
 TEST_F(WidgetGalleryTest, TheSlideBarDrivesTheBarAndTheCandiesCount) {
