@@ -9,6 +9,7 @@
 #include "FQFramework.x9/effects/FQParticleRectStarTransition.h"
 #include "FQFramework.x9/effects/FQParticleSmoke.h"
 #include "FQFramework.x9/util/FQMath.h"
+#include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -39,15 +40,21 @@ bool EffectsGallery::init() {
     lhStep2RegisterCustomSpriteClass();
     lhStep3LoadObjects();
     lhStep4SetupCollisionsAndEvents();
+    // A tall screen: the top bulbs go to its top edge, the stage to the middle with the cells.
+    std::vector<std::string> top, middle{"fx_stage", "fx_candy", "fx_box"};
+    for (int i = 1; i <= kBulbsPerRow; ++i)
+        top.push_back("bulb" + std::to_string(i));
+    moveLHSpritesVerticalForAspectSixteenNine(top, 2);
+    moveLHSpritesVerticalForAspectSixteenNine(middle, 1);
 
     title_ = eng::LabelBMFont::create("Effects!", "orange.fnt", 0, eng::TextAlignment::Center);
     if (title_) {
-        title_->setPosition(160, 405);
+        title_->setPosition(FQccp(160, 405));
         addChild(title_, 10);
     }
     statusLabel_ = eng::LabelTTF::create("Tap an effect", kFont, 12, {300, 16}, eng::TextAlignment::Center);
     if (statusLabel_) {
-        statusLabel_->setPosition(160, kGridTop + 14);
+        statusLabel_->setPosition(FQccp(160, kGridTop + 14));
         addChild(statusLabel_, kStatusZOrder);
     }
     bulbs_ = FQLightBulbs::initWithLoader(loader.get(), "bulb%d");
@@ -78,36 +85,15 @@ void EffectsGallery::addEntries() {
         {"Scene out", [this] { fx()->sceneExitEffectWithTarget(this, nullptr); }},
         {"Score",
          [this] {
-             fx()->showPopUpScore(this, {160, 300}, 10 * FQMath::RandomIntStartAtendAt(3, 90), 0);
+             fx()->showPopUpScore(this, FQccp(160, 300), 10 * FQMath::RandomIntStartAtendAt(3, 90), 0);
          }},
-        {"Tile",
-         [this] {
-             fx()->tileDestory(this, {90, 320});
-         }},
-        {"Bomb",
-         [this] {
-             fx()->bomb(this, {230, 320});
-         }},
-        {"Super",
-         [this] {
-             fx()->effectSuper(this, {0, 360});
-         }},
-        {"Laser",
-         [this] {
-             fx()->shootLaserOnNode(this, {40, 280}, {280, 430}, 0, 0.6f);
-         }},
-        {"Lightning",
-         [this] {
-             fx()->lightning(this, {60, 290}, {260, 420}, 0, 0.5f);
-         }},
-        {"Worm hole",
-         [this] {
-             fx()->wormHole(this, {160, 345}, 0);
-         }},
-        {"Gem dust",
-         [this] {
-             fx()->gemDust(this, {40, 280}, {280, 430});
-         }},
+        {"Tile", [this] { fx()->tileDestory(this, FQccp(90, 320)); }},
+        {"Bomb", [this] { fx()->bomb(this, FQccp(230, 320)); }},
+        {"Super", [this] { fx()->effectSuper(this, FQccp(0, 360)); }},
+        {"Laser", [this] { fx()->shootLaserOnNode(this, FQccp(40, 280), FQccp(280, 430), 0, 0.6f); }},
+        {"Lightning", [this] { fx()->lightning(this, FQccp(60, 290), FQccp(260, 420), 0, 0.5f); }},
+        {"Worm hole", [this] { fx()->wormHole(this, FQccp(160, 345), 0); }},
+        {"Gem dust", [this] { fx()->gemDust(this, FQccp(40, 280), FQccp(280, 430)); }},
         {"Bounce in", withSprite(candy, [](eng::Node* n) { fx()->easeBounceMove(n, 0); })},
         {"Pop", withSprite(candy, [](eng::Node* n) { fx()->easeBounceScale(n, 0); })},
         {"Pop away", withSprite(box,
@@ -137,7 +123,7 @@ void EffectsGallery::addEntries() {
          [this] {
              FQParticleSmoke* smoke = FQParticleSmoke::node();
              smoke->setDuration(1.5f);
-             smoke->setPosition(160, 300);
+             smoke->setPosition(FQccp(160, 300));
              addChild(smoke, FQEffect::kEffectZOrder);
              smoke->startEffect();
          }},
@@ -150,8 +136,8 @@ void EffectsGallery::addEntries() {
          }},
         {"Buddy",
          [this] {
-             addChild(FQBuddy::initWithTarget(this, nullptr, BUDDY_SAY_GREETING, 1, 3, true, false, {0, 0},
-                                              BUDDY_IN_RANDOM, BUDDY_OUT_RANDOM),
+             addChild(FQBuddy::initWithTarget(this, nullptr, BUDDY_SAY_GREETING, 1, 3, true, false,
+                                              FQccp(0, 0), BUDDY_IN_RANDOM, BUDDY_OUT_RANDOM),
                       FQEffect::kEffectZOrder + 1);
          }},
         {"Bulbs",
@@ -182,8 +168,8 @@ void EffectsGallery::addCells() {
 eng::Vec2 EffectsGallery::cellCentre(int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
-    return {kGridLeft + kCellWidth / 2 + static_cast<float>(column) * (kCellWidth + kCellGap),
-            kGridTop - kCellHeight / 2 - static_cast<float>(row) * (kCellHeight + kCellGap)};
+    return FQccp(kGridLeft + kCellWidth / 2 + static_cast<float>(column) * (kCellWidth + kCellGap),
+                 kGridTop - kCellHeight / 2 - static_cast<float>(row) * (kCellHeight + kCellGap));
 }
 
 bool EffectsGallery::startAt(eng::Vec2 point) {

@@ -20,6 +20,8 @@ class FQLightBulbs;
 class EffectsGallery : public FQLayer {
 public:
     static constexpr const char* kDocument = "effects";
+    // The document's top row of bulbs; the bottom row follows on.
+    static constexpr int kBulbsPerRow = 13;
     static constexpr int kColumns = 4;
     static constexpr float kCellWidth = 76;
     static constexpr float kCellHeight = 28;
@@ -35,7 +37,7 @@ public:
         std::function<void()> start;
     };
     const std::vector<Entry>& entries() const { return entries_; }
-    // The centre of an entry's cell, in design points.
+    // The centre of an entry's cell, on the screen.
     static eng::Vec2 cellCentre(int index);
     // Starts the entry under `point`; false when there is none.
     bool startAt(eng::Vec2 point);

@@ -112,6 +112,7 @@ TEST_F(FQBuddyTest, WithPassTouchesTheScreenBelowStillGetsThem) {
         tap({160, 100});
         EXPECT_EQ(screen->touches, 1);
         EXPECT_TRUE(buddy->isTouchForMe({160, 100}));
+        EXPECT_EQ(buddy->touchPriority(), FQBuddy::kTouchPriority);
         buddy->removeFromParent();
     }
     FQBuddy* quiet = show(BUDDY_SAY_GREETING, 0, false, false);
@@ -218,6 +219,17 @@ TEST_F(FQBuddyTest, RandomStylesAreDrawnFromOneToFour) {
         EXPECT_GE(buddy->styleOut(), BUDDY_OUT_HIDE);
         EXPECT_LE(buddy->styleOut(), BUDDY_OUT_FADE);
         buddy->removeFromParent();
+    }
+}
+
+TEST_F(FQBuddyTest, TheDocumentHoldsEveryCharacterAndBothBubblesHidden) {
+    FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true);
+    for (const char* name : {"bb_character1", "bb_character2", "bb_character3", "bb_character4",
+                             "bb_character5", "bb_bubble2"}) {
+        SCOPED_TRACE(name);
+        lh::LevelSprite* sprite = buddy->loader->spriteWithUniqueName(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->isVisible(), sprite == buddy->character());
     }
 }
 

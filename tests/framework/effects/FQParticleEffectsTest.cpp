@@ -53,7 +53,13 @@ struct TimedCase {
     std::function<eng::Node*(eng::Node* layer)> start;
     float stillThereAt;
     float goneBy;
+    bool needsItsFiles = false; // without them it has nothing to wait for
+    std::function<bool(eng::Node*)> scheduled = [](eng::Node*) { return false; };
 };
+
+template <class T> std::function<bool(eng::Node*)> scheduledPlay() {
+    return [](eng::Node* node) { return static_cast<T*>(node)->isScheduled(&T::playEffect); };
+}
 
 std::vector<TimedCase> timedCases() {
     return {
@@ -65,7 +71,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         3.45f, 3.6f},
+         3.45f, 3.6f, false, scheduledPlay<FQParticleRectStarTransition>()},
         {"gem dust 1 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleGemDust::node();
@@ -86,7 +92,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         0.95f, 1.15f},
+         0.95f, 1.15f, false, scheduledPlay<FQParticleSmoke>()},
         {"firework 3 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleFirework::node();
@@ -95,7 +101,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         4.95f, 6.0f},
+         4.95f, 6.0f, true, scheduledPlay<FQParticleFirework>()},
         {"lightning 0.3 s after 0.2 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleLightning::node();
@@ -114,13 +120,15 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             SCOPED_TRACE(std::string(c.name) + (filesMissing ? ", files missing" : ""));
             eng::RefPtr<eng::Node> effect = c.start(layer);
             stepSeconds(c.stillThereAt);
-            EXPECT_EQ(effect->parent(), layer);
+            EXPECT_EQ(effect->parent(), filesMissing && c.needsItsFiles ? nullptr : layer);
             stepSeconds(c.goneBy - c.stillThereAt);
             EXPECT_EQ(effect->parent(), nullptr);
+            EXPECT_FALSE(c.scheduled(effect.get()));
             EXPECT_TRUE(finished(effect.get()));
             EXPECT_TRUE(layer->children().empty());
         }
     }
+    EXPECT_EQ(log().count("fireworkTail.plist"), 1) << "a firework without rockets stops at once";
 }
 
 TEST_F(FQParticleEffectsTest, ARectangleTransitionWithoutDurationStays) {

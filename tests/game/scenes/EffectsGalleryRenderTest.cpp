@@ -12,6 +12,7 @@
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/SdlRenderer.h"
+#include "leveldoc/LevelLoader.h"
 #include "scenes/EffectsGallery.h"
 #include "scenes/SceneCatalog.h"
 
@@ -19,10 +20,18 @@ namespace {
 
 class EffectsGalleryRenderTest : public rvtest::SceneTest {
 protected:
+    virtual bool tall() const { return false; }
     void SetUp() override {
         SceneTest::SetUp();
         eng::AudioEngine::setSilent(true);
-        auto renderer = eng::SdlRenderer::createOffscreen({640, 960});
+        // As the launch does: documents are placed in points as written.
+        stretched_ = lh::LevelLoader::stretchesArt();
+        lh::LevelLoader::setStretchArt(false);
+        if (tall()) {
+            director().setFrameSize({640, 1136});
+            director().setDesignResolutionSize(320, 568, eng::ResolutionPolicy::ExactFit);
+        }
+        auto renderer = eng::SdlRenderer::createOffscreen({640, tall() ? 1136.0f : 960.0f});
         ASSERT_TRUE(renderer);
         renderer_ = renderer.get();
         director().setRenderer(std::move(renderer));
@@ -33,6 +42,10 @@ protected:
         ASSERT_EQ(scene->children().size(), 1u);
         gallery = dynamic_cast<EffectsGallery*>(scene->children()[0]);
         ASSERT_NE(gallery, nullptr);
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        lh::LevelLoader::setStretchArt(stretched_);
     }
     void shoot(const char* name) {
         if (const char* dir = std::getenv("RV_SCREENSHOTS"))
@@ -52,6 +65,7 @@ protected:
 
     eng::SdlRenderer* renderer_ = nullptr;
     EffectsGallery* gallery = nullptr;
+    bool stretched_ = true;
 };
 
 TEST_F(EffectsGalleryRenderTest, LitBulbsShineBrighterThanUnlitOnes) {
@@ -101,6 +115,23 @@ TEST_F(EffectsGalleryRenderTest, TheSceneExitCoversTheScreenWithItsGrid) {
     EXPECT_LT(brightness(at(48, 120)), 60) << "black between the lines";
     const eng::Color4B line = at(64, 120);
     EXPECT_GT(line.g, line.r + 80) << "a green line";
+}
+
+class EffectsGalleryTallRenderTest : public EffectsGalleryRenderTest {
+protected:
+    bool tall() const override { return true; }
+};
+
+TEST_F(EffectsGalleryTallRenderTest, OnATallScreenTheBulbsLineBothEdgesAndCellsStillWork) {
+    stepSeconds(0.5f);
+    shoot("effects-tall.png");
+    const FQLightBulbs* bulbs = gallery->bulbs();
+    ASSERT_EQ(bulbs->bulbCount(), 26);
+    EXPECT_FLOAT_EQ(bulbs->bulbs()[0]->position().y, 462 + 88);
+    EXPECT_FLOAT_EQ(bulbs->bulbs()[13]->position().y, 18);
+    tapEntry("Laser");
+    stepSeconds(0.3f);
+    EXPECT_GT(brightness(at(160, 355 + 44)), 400) << "the laser crosses the lifted stage";
 }
 
 } // namespace
