@@ -1,22 +1,22 @@
 #include "scenes/SceneCatalog.h"
 
-#include "scenes/WidgetGallery.h"
-#include "scenes/EffectsGallery.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/DialogShowcase.h"
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
+#include "scenes/EffectsGallery.h"
+#include "scenes/WidgetGallery.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
     static const std::vector<NamedScene> catalog = {
-        {"gallery", &WidgetGallery::scene},
-        {"effects", &EffectsGallery::scene},
         {"dialog-lr", &DialogShowcase::scene<LevelReqDialog>},
         {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
         {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
         {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
+        {"gallery", &WidgetGallery::scene},
+        {"effects", &EffectsGallery::scene},
     };
     return catalog;
 }

@@ -165,7 +165,7 @@ TEST_F(EmptyDialogDocumentsTest, MissingNamesAreLoggedAndSkipped) {
     for (const char* name : {"st_sfxBar", "st_musicBar"})
         EXPECT_EQ(log().count(std::string("Document \"st\" has no uniqueName ") + name), 1) << name;
     EXPECT_TRUE(log().contains("Document \"st\" has no uniqueName st_btnOn"));
-    EXPECT_TRUE(log().contains("FQHideUIElements: uniqueName st_btnExit not found"));
+    EXPECT_TRUE(log().contains("Document \"st\" has no uniqueName st_btnExit"));
     EXPECT_TRUE(log().contains("Document \"st\" has no uniqueName st_btnSaveAndExit"));
 
     for (FQDialog* dialog : std::vector<FQDialog*>{st, bn, go, lr}) {

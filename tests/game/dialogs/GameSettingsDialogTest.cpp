@@ -140,6 +140,22 @@ TEST_F(GameSettingsDialogTest, ClassicOffersSaveAndExitTheOtherModesPlainExit) {
     }
 }
 
+TEST_F(GameSettingsDialogTest, AfterAModeChangeTheOtherExitComesBackToItsPlace) {
+    player().gameMode = GAME_MODE_PUZZLE;
+    GameSettingsDialog* dialog = openSettings();
+    ASSERT_NE(dialog, nullptr);
+    const eng::Vec2 exitPlace = sprite(dialog, "st_btnExit")->position();
+    dialog->showSaveExitBtn();
+    player().gameMode = GAME_MODE_CLASSIC;
+    dialog->showSaveExitBtn();
+    player().gameMode = GAME_MODE_PUZZLE;
+    dialog->showSaveExitBtn();
+    EXPECT_EQ(sprite(dialog, "st_btnExit")->position(), exitPlace);
+    tap(screenPoint(sprite(dialog, "st_btnExit")));
+    stepSeconds(1.2f);
+    EXPECT_EQ(owner->names, std::vector<std::string>{"st_btnExit"});
+}
+
 TEST_F(GameSettingsDialogTest, WithoutTheCallItsButtonsStandAsLaidOut) {
     GameSettingsDialog* dialog = openSettings();
     ASSERT_NE(dialog, nullptr);

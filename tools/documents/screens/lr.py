@@ -17,7 +17,7 @@ DOCUMENT = document([
     label('levelLabel', (160, 415), 'Stage 1-1', font='white.fnt', scale=0.8),
     label('gameModeLabel', (160, 357), 'Scoring', font='orange.fnt', scale=0.7),
     sprite('iconPlacehold', 'fixPt', (160, 307), z=1, opacity=0, **DL),
-    # Wide enough for the time objective, which the code shows at half this size.
+    # The code shows the longer time objective at scale 0.5.
     label('objectiveLabel', (160, 268), 'Meet the score', scale=0.75),
     sprite('lr_1stars', 'lr_1stars', (88, 224), z=5, **DL),
     label('star1Label', (206, 224), '', scale=0.42),

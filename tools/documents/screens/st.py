@@ -45,7 +45,7 @@ DOCUMENT = document([
     *switch('st_btnOn', 'st_btnOff', 'btnOn', 'btnOff', 272, 'Power saving'),
     *switch('st_hintArrowOn', 'st_hintArrowOff', 'btnHintArrowOn', 'btnHintArrowOff', 230, 'Hint arrow'),
     button('st_loginFb', 'dl_btnLogin', (160, 170), z=15, **DL),
-    button('st_btnBack', 'dl_btnBack', (92, 112), z=15, **DL),
-    button('st_btnExit', 'dl_btnExit', (228, 112), z=15, **DL),
-    button('st_btnSaveAndExit', 'dl_btnSaveExit', (228, 112), z=15, visible=False, **DL),
+    button('st_btnBack', 'dl_btnBack', (88, 112), z=15, **DL),
+    button('st_btnExit', 'dl_btnExit', (230, 112), z=15, **DL),
+    button('st_btnSaveAndExit', 'dl_btnSaveExit', (230, 112), z=15, visible=False, scale=0.92, **DL),
 ])
