@@ -66,6 +66,8 @@ TEST_F(AutoplayerTest, PlaysMoveAfterMoveOnAFullBoard) {
     rvtest::BoardScenario s({"111111111", "111111111", "111111111", "111111111", "111111111", "111111111",
                              "111111111", "111111111", "111111111", "111111111"});
     s.board().hintMove.reset();
+    // Ten moves may reach the level's score, whose bonus would take the board from the player.
+    s.board().removeLevelReq();
     s.board().fsm->changeState("fsmFillTiles");
     ASSERT_TRUE(s.runUntilState("fsmWaitForTouch"));
     Autoplayer bot = bot_;

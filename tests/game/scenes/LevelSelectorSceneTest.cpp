@@ -14,6 +14,10 @@ namespace {
 
 class LevelSelectorTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     LevelSelectorScene* open(int stage) {
         run(LevelSelectorScene::sceneWithStage(stage));
         return runningLayer<LevelSelectorScene>();
@@ -52,6 +56,13 @@ TEST_F(LevelSelectorTest, BothDesignsHoldEveryNameTheSelectorUses) {
                                             "lb_btnFb", "lb_leftArrow", "lb_rightArrow"};
     for (const char* document : {"ls", "ls169"})
         EXPECT_EQ(missingNames(document, names), std::vector<std::string>{}) << document;
+    std::vector<std::string> pictures = {"lb_item", "lb_1stars", "lb_2stars", "lb_3stars"};
+    for (int i = 1; i <= 8; ++i)
+        pictures.push_back("lb_lv" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        pictures.push_back("lb_lbFinish" + std::to_string(i));
+    for (const std::string& picture : pictures)
+        EXPECT_NE(lh::LevelLoader::dictionaryForSheetSprite(picture, "lb", "lb.pshs"), nullptr) << picture;
 }
 
 TEST_F(LevelSelectorTest, TheTallDesignLoadsItsOwnDocument) {

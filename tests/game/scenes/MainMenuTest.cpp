@@ -19,6 +19,10 @@ const std::vector<std::string> kMenuNames = {"mm_bg",          "mm_title",      
 
 class MainMenuTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     MainMenu* open() {
         run(MainMenu::scene());
         return runningLayer<MainMenu>();

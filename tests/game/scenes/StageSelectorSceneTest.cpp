@@ -15,6 +15,10 @@ namespace {
 
 class StageSelectorTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     StageSelectorScene* open() {
         run(StageSelectorScene::sceneWithStage(1));
         return runningLayer<StageSelectorScene>();
@@ -48,6 +52,12 @@ TEST_F(StageSelectorTest, BothDesignsHoldEveryNameTheSelectorUses) {
     for (const char* document : {"ws", "ws169"})
         EXPECT_EQ(missingNames(document, {"ws_bg", "ws_itemList", "ws_btnBack"}), std::vector<std::string>{})
             << document;
+    for (const char* picture : {"ws_item", "ws_row1", "ws_row2", "ws_lock"})
+        EXPECT_NE(lh::LevelLoader::dictionaryForSheetSprite(picture, "ws", "ws.pshs"), nullptr) << picture;
+    for (int colour = 1; colour <= 8; ++colour) {
+        const std::string candy = FQString::stringWithFormat("gp_candy%d_100", colour);
+        EXPECT_NE(lh::LevelLoader::dictionaryForSheetSprite(candy, "gp", "gp.pshs"), nullptr) << candy;
+    }
 }
 
 TEST_F(StageSelectorTest, TheTallDesignLoadsItsOwnDocument) {

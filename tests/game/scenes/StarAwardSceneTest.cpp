@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kBarMax = 60000; // the parameters' bonus bar, a heart at each fifth
-
 // The path of the machine: each state it entered or left, in order, with the frame it was first
 // seen in. A state that hands over from its enter handler is seen as it is left.
 class StateLog : public eng::Ref {
@@ -52,6 +50,7 @@ class StarAwardTest : public rvtest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
         setLevel(GAME_MODE_PUZZLE, 65);
         player().statStars = 2;
         player().bonusScore = 1234;
@@ -190,6 +189,7 @@ TEST_F(StarAwardTest, PassingFifthsOfTheBarFliesAHeartToTheLivesEach) {
         int heartsFlown;
         const char* livesShown;
     };
+    // The parameters' bar holds 60000 points: a heart at each 12000.
     const Case cases[] = {
         {0, 11999, 3, 0, "3"},     // just short of the first fifth
         {10000, 12000, 3, 1, "4"}, // exactly at a fifth
