@@ -35,7 +35,13 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     frame_ = framePixels;
     headless_ = options_.headless;
     std::unique_ptr<eng::SdlRenderer> renderer;
-    if (!headless_) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = display && *display, hasWayland = wayland && *wayland;
+    // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
+    // opens a window nobody sees.
+    if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!headless_ && (x11 || hasWayland)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
             float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
@@ -46,18 +52,17 @@ bool Host::open(eng::Size framePixels, std::string& error) {
             }
             renderer = eng::SdlRenderer::createWindow("Rivavede 3", framePixels, scale);
         }
-        if (!renderer) {
-            const char* display = std::getenv("DISPLAY");
-            if (display && *display)
-                std::fprintf(stderr,
-                             "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; "
-                             "Ctrl-C ends\n",
-                             display, SDL_GetError());
-            else
-                std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
-            headless_ = true;
-            options_.autoplay = true;
-        }
+    }
+    if (!headless_ && !renderer) {
+        if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                display, SDL_GetError());
+        else
+            std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
+        headless_ = true;
+        options_.autoplay = true;
     }
     std::unique_ptr<eng::Renderer> drawing;
     if (headless_) {
@@ -119,9 +124,11 @@ void Host::deliver(const InputEvent& event) {
         break;
     }
     case Kind::Background:
+        inBackground_ = true;
         rvEnterBackground();
         break;
     case Kind::Foreground:
+        inBackground_ = false;
         rvEnterForeground();
         break;
     }
@@ -141,11 +148,6 @@ void Host::pollEvents() {
         switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            // A minimised window is the phone's background; showing it again the foreground.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) deliver({Kind::Background});
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) deliver({Kind::Foreground});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -170,7 +172,7 @@ void Host::pollEvents() {
                 (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
                 deliver({Kind::Back});
             } else if (down && !event.key.repeat && key == SDLK_F11) {
-                window_->toggleFullscreen();
+                fullscreen_.toggle(window_->window());
             } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
                 const int amount = down ? 1 : 0;
                 if (key == SDLK_LEFT) tiltX_ = -amount;
@@ -184,6 +186,13 @@ void Host::pollEvents() {
         default:
             break;
         }
+    }
+    // A minimised or hidden window is the phone's background, showing it again the foreground.
+    // The window's state after the frame's events counts, not each event: making the window
+    // hides and shows it once before the game runs.
+    if (SDL_Window* window = window_->window(); window && !replay_) {
+        const bool away = SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
     }
 }
 
@@ -213,6 +222,7 @@ int Host::run() {
     // that play or have an end go as fast as they can; every other run keeps real time.
     const bool fixedStep = headless_ || record_ || replay_;
     const bool paced = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
+    int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!finished()) {
@@ -242,6 +252,13 @@ int Host::run() {
             std::fflush(stdout);
             ++levels_;
         }
+        if (autoplayer_ || replay_) {
+            if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
+                std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
+                status = kStuck;
+                break;
+            }
+        }
         if (paced) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = director->animationInterval() - spent;
@@ -258,5 +275,5 @@ int Host::run() {
             return 1;
         }
     }
-    return 0;
+    return status;
 }

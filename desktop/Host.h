@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 
+#include "FullscreenToggle.h"
 #include "HostOptions.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/InputRecording.h"
 #include "autoplay/LevelWatch.h"
+#include "autoplay/Watchdog.h"
 #include "engine/SdlRenderer.h"
 
 class FrameSkippingRenderer;
@@ -26,7 +28,9 @@ public:
     // Records the run's input from here on.
     void record(InputRecording header) { record_ = std::move(header); }
     // Until the window closes, the director ends, SIGTERM or SIGINT, --frames or --levels; the
-    // process exit code. A signal first sends the game to the background, which saves it.
+    // process exit code. A signal first sends the game to the background, which saves it. A run
+    // that plays itself and gets stuck (Watchdog) ends with kStuck.
+    static constexpr int kStuck = 3;
     int run();
     bool isHeadless() const { return headless_; }
     bool isAutoplaying() const { return autoplayer_ != nullptr; }
@@ -43,6 +47,8 @@ private:
     HostOptions options_;
     bool headless_ = false;
     bool quit_ = false;
+    bool inBackground_ = false;
+    FullscreenToggle fullscreen_;
     eng::SdlRenderer* window_ = nullptr;
     FrameSkippingRenderer* offscreen_ = nullptr;
     eng::Size frame_;
@@ -52,6 +58,7 @@ private:
     long levels_ = 0;
     std::unique_ptr<Autoplayer> autoplayer_;
     LevelWatch watch_;
+    Watchdog watchdog_;
     std::optional<InputRecording> replay_;
     std::size_t replayed_ = 0;
     std::optional<InputRecording> record_;

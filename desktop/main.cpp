@@ -15,6 +15,7 @@
 #include "board/GameBoard.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "player/Player.h"
 #include "scenes/Loading.h"
@@ -23,11 +24,11 @@
 #ifndef RV_RESOURCES_DIR
 #define RV_RESOURCES_DIR "Resources"
 #endif
-#ifndef RV_VERSION
-#define RV_VERSION "1.1"
-#endif
 
 namespace {
+
+// The record's version (Player::checkVersion) and the program's are one.
+constexpr const char* kVersion = "1.1";
 
 // An installed program keeps its resources beside it in share/; a build uses the source tree's.
 std::string defaultResources() {
@@ -40,11 +41,14 @@ std::string defaultResources() {
     return RV_RESOURCES_DIR;
 }
 
+// The engine's own demo, the host's one scene beside the game's catalog.
+constexpr const char* kDemoScene = "demo";
+
 std::string catalogNames() {
-    std::string names;
+    std::string names = kDemoScene;
     for (const NamedScene& entry : sceneCatalog())
-        names += std::string(names.empty() ? "" : ", ") + entry.name;
-    return names.empty() ? "none yet" : names;
+        names += std::string(", ") + entry.name;
+    return names;
 }
 
 std::string startText(const HostOptions::Start& start) {
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("rivavede3 %s\n", RV_VERSION);
+        std::printf("rivavede3 %s\n", kVersion);
         return 0;
     }
     const std::string resources = options->resourcesDir.empty() ? defaultResources() : options->resourcesDir;
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
         return HostOptions::kUsageError;
     }
     if (!options->scene.empty()) {
-        bool known = false;
+        bool known = options->scene == kDemoScene;
         for (const NamedScene& entry : sceneCatalog())
             known = known || options->scene == entry.name;
         if (!known) {
@@ -112,7 +116,13 @@ int main(int argc, char** argv) {
     auto* files = eng::FileUtils::getInstance();
     files->setSearchPaths({});
     files->addResourceRoot(resources);
-    const std::string dataDir = options->dataDir.empty() ? files->writablePath() : options->dataDir;
+    std::string dataDir = options->dataDir;
+    if (dataDir.empty()) {
+        // Asking makes the folder, and says so when it cannot; the line below says it once.
+        const eng::LogSink previous = eng::setLogSink([](eng::LogLevel, const std::string&) {});
+        dataDir = files->writablePath();
+        eng::setLogSink(previous);
+    }
     // Without a folder to write, the game still runs, on a store that lives as long as the run.
     std::filesystem::path scratchData;
     if (const std::string why = WritableFolder::problem(dataDir); !why.empty()) {
@@ -148,7 +158,9 @@ int main(int argc, char** argv) {
         host.record(std::move(header));
     }
 
-    if (!options->scene.empty()) {
+    if (options->scene == kDemoScene) {
+        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
+    } else if (!options->scene.empty()) {
         Loading::setNextSceneFactory([name = options->scene] { return sceneNamed(name); });
     } else if (options->start.mode != 0) {
         Loading::setNextSceneFactory([start = options->start] {
@@ -157,9 +169,6 @@ int main(int argc, char** argv) {
             player->setGameLevel(start.level);
             return GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(start.mode));
         });
-    } else {
-        // Until the title screen exists, the loading scene hands over to the engine demo.
-        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
     }
     rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 

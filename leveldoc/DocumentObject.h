@@ -17,8 +17,6 @@ public:
     virtual ~DocumentObject() = default;
 
     const std::string& uniqueName() const { return uniqueName_; }
-    // For nodes made in code; a loader's lookup keeps the name it placed the node under.
-    void setUniqueName(const std::string& name) { uniqueName_ = name; }
     const std::string& className() const { return className_; }
     const PropertyDictionary& properties() const { return properties_; }
     PropertyRecord* record() const { return record_.get(); }
@@ -31,6 +29,7 @@ public:
 
 protected:
     void takeDescription(const NodeDescription& description);
+    void setUniqueName(const std::string& name) { uniqueName_ = name; }
 
 private:
     friend class LevelLoader;

@@ -11,7 +11,26 @@ void Autoplayer::update(eng::Scene* scene) {
         deliver_(event);
         return;
     }
-    if (GameBoard* board = LevelWatch::boardOf(scene)) playBoard(*board);
+    if (scene != scene_) {
+        scene_ = scene;
+        settled_ = 0;
+    }
+    ++settled_;
+    if (tapButton(scene)) return;
+    if (GameBoard* board = LevelWatch::boardOf(scene)) {
+        buttons_.setPreferredMode(board->gameMode);
+        playBoard(*board);
+    }
+}
+
+bool Autoplayer::tapButton(eng::Scene* scene) {
+    if (settled_ < kSettleFrames) return false;
+    const auto tap = buttons_.next(scene);
+    if (!tap) return false;
+    settled_ = 0;
+    deliver_(InputEvent::touch(InputEvent::Kind::TouchBegan, tap->at.x, tap->at.y));
+    pending_.push_back(InputEvent::touch(InputEvent::Kind::TouchEnded, tap->at.x, tap->at.y));
+    return true;
 }
 
 void Autoplayer::playBoard(GameBoard& board) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "autoplay/ButtonPlan.h"
 #include "autoplay/InputEvent.h"
 #include "autoplay/MovePlanner.h"
 
@@ -20,6 +21,8 @@ public:
     // Frames the board waits for a touch before the bot moves, as a player looks first.
     static constexpr int kThinkFrames = 12;
     static constexpr int kDragSteps = 6;
+    // Frames a new screen (or the screen after a tap) is left to settle before the next tap.
+    static constexpr int kSettleFrames = 40;
 
     explicit Autoplayer(Deliver deliver) : deliver_(std::move(deliver)) {}
 
@@ -33,8 +36,12 @@ public:
 
 private:
     void playBoard(GameBoard& board);
+    bool tapButton(eng::Scene* scene);
 
     Deliver deliver_;
+    ButtonPlan buttons_;
+    const eng::Scene* scene_ = nullptr;
+    int settled_ = 0;
     std::deque<InputEvent> pending_;
     int waited_ = 0;
     // A move that left the board waiting with no move counted is tried the other way round.

@@ -30,9 +30,10 @@ void GameSettingsDialog::showSaveExitBtn() {
     const bool classic = Player::sharedPlayer()->gameMode == GAME_MODE_CLASSIC;
     const std::string hidden = classic ? "st_btnExit" : "st_btnSaveAndExit";
     const std::string shown = classic ? "st_btnSaveAndExit" : "st_btnExit";
-    FQHideUIElement(hidden);
+    if (dialogSprite(*this, hidden)) FQHideUIElement(hidden);
+    // It may have been put away by an earlier call in another mode.
     if (auto* button = dialogSprite<FQButton>(*this, shown)) {
-        button->setVisible(true);
+        FQShowUIElement(shown);
         button->setEnabled(true);
     }
 }

@@ -83,8 +83,7 @@ void LevelReqDialog::showKind() {
         objective = FQString::stringWithFormat(text.objective, params_->levelSpecialReq());
     if (auto* label = dialogSprite<FQLabelBMFont>(*this, "objectiveLabel")) {
         label->setString(objective);
-        if (params_->levelKind == LEVEL_KIND_TIME && label->label())
-            label->label()->setScale(FQFontScaleBM(0.5f));
+        if (params_->levelKind == LEVEL_KIND_TIME) label->setScale(FQFontScaleBM(0.5f));
     }
 
     lh::LevelSprite* place = dialogSprite(*this, "iconPlacehold");

@@ -69,13 +69,14 @@ void LevelSelectorScene::setupBackground() {
 void LevelSelectorScene::createTableView() {
     auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "lb_itemList"));
     if (table) {
-        auto* cells = new LevelSelectorCells;
-        if (cells->initWithStage(currentStage_)) {
+        // The table keeps its own reference.
+        auto* cells = eng::createAutoreleased(new LevelSelectorCells, [this](LevelSelectorCells* c) {
+            return c->initWithStage(currentStage_);
+        });
+        if (cells) {
             table->setDataSource(cells);
             table->reloadData();
             table->setClippingOff(true);
-        } else {
-            delete cells;
         }
     }
     refreshControls();

@@ -49,11 +49,10 @@ bool StageSelectorScene::initWithStage(int) {
 void StageSelectorScene::createTableView() {
     auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "ws_itemList"));
     if (!table) return;
-    auto* cells = new StageSelectorCells;
-    if (!cells->initWithStage(selectedStage_)) {
-        delete cells;
-        return;
-    }
+    // The table keeps its own reference.
+    auto* cells = eng::createAutoreleased(
+        new StageSelectorCells, [this](StageSelectorCells* c) { return c->initWithStage(selectedStage_); });
+    if (!cells) return;
     table->setDataSource(cells);
     table->reloadData();
     table->setClippingOff(true);

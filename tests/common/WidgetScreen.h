@@ -17,15 +17,27 @@ public:
     void FQSwitchButtonValueChanged(bool status, const std::string& name) override;
     void FQScoreCounterValueChanged(long value, const std::string& name) override;
     void FQItemCounterValueChanged(long value, const std::string& name) override;
+    void FQSlideBarValueChanged(float value, const std::string& name) override;
+    void FQProgressTimerValueChanged(float value, const std::string& name) override;
+    void FQProgressMeterValueChanged(float value, const std::string& name) override;
+    void FQProgressRadialValueChanged(float value, const std::string& name) override;
+    void FQTableViewButton(const std::string& sprite, int index, const std::string& cell,
+                           const std::string& table) override;
+    void FQTableViewMovementW(float x, float width, float tableWidth) override;
+    void FQTableViewMovementH(float y, float height, float tableHeight) override;
     void gameWillPause() override;
     void gameWillResume() override;
+    // A dialog's close handler.
+    void dialogClosed(const std::string& name);
 
     std::vector<std::string> events;
 };
 
 class WidgetScreenTest : public SceneTest {
 protected:
-    // `sprites`: the JSON objects of the MAIN_LAYER's children, comma-separated.
+    // `sprites`: the JSON objects of the MAIN_LAYER's children, comma-separated. Returns the
+    // document's path without its extension, as the layer's first loading step takes it.
+    std::string writeDocument(const std::string& name, const std::string& sprites) const;
     RecordingLayer* load(const std::string& sprites, const std::string& name = "screen");
     template <class W = lh::LevelSprite> W* sprite(const std::string& name) const {
         return dynamic_cast<W*>(screen->loader->spriteWithUniqueName(name));

@@ -58,7 +58,7 @@ bool FQDialog::_initWithTarget(FQLayerLHPhysic* target, Selector selector) {
 void FQDialog::raiseOwnSprites() {
     if (!loader) return;
     for (const auto& sprite : loader->allSprites())
-        sprite->setTouchPriority(dialogPriority_ - 1);
+        sprite->setTouchPriority(contentTouchPriority());
 }
 
 bool FQDialog::onTouchBegan(eng::Touch* touch) {

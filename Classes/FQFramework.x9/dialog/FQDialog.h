@@ -11,7 +11,8 @@
 #include "engine/Ref.h"
 #include "leveldoc/LevelSprite.h"
 
-enum FQDialogStyleIn {
+// Fixed to int, so that any number a caller passes is a value the dialog can turn down.
+enum FQDialogStyleIn : int {
     FQDialogStyleInNone = 0,
     FQDialogStyleInFromBottom = 1,
     FQDialogStyleInFromTop = 2,
@@ -21,7 +22,7 @@ enum FQDialogStyleIn {
     FQDialogStyleInSwing = 6,
 };
 
-enum FQDialogStyleOut {
+enum FQDialogStyleOut : int {
     FQDialogStyleOutNone = 0,
     FQDialogStyleOutToTop = 1,
     FQDialogStyleOutToBottom = 2,
@@ -71,6 +72,8 @@ public:
     void onTouchCancelled(eng::Touch*) override {}
 
     FQLayerLHPhysic* target() const { return target_; }
+    // The touch priority that handlers inside the dialog need in order to come before it.
+    int contentTouchPriority() const { return dialogPriority_ - 1; }
     eng::Layer* backgroundLayer() const { return backgroundLayer_; }
     lh::LevelSprite* background() const { return background_; }
 

@@ -205,8 +205,11 @@ void FQLightBulbs::fsmStartPatternOnEnter(float) {
         } while (patternNumber_ == lastDrawn);
         lastDrawn = patternNumber_;
     }
-    if (patternNumber_ >= 1 && patternNumber_ <= kPatterns)
+    if (patternNumber_ >= 1 && patternNumber_ <= kPatterns) {
         machine_->changeState(stateForPattern(patternNumber_));
+    } else {
+        eng::log("FQLightBulbs: no pattern %d", patternNumber_);
+    }
 }
 
 void FQLightBulbs::fsmRestartPatternOnEnter(float) {

@@ -26,13 +26,17 @@ void FQParticleFirework::playEffect(float dt) {
             return;
         }
     }
-    fireRocket();
+    if (!fireRocket()) {
+        // Without its rocket picture there is nothing to show: one log line, not one a rocket.
+        stopEffect();
+        return;
+    }
     schedule(&FQParticleFirework::playEffect, FQMath::RandomFloatStartAtendAt(0.1f, 0.8f));
 }
 
-void FQParticleFirework::fireRocket() {
+bool FQParticleFirework::fireRocket() {
     eng::ParticleSystem* tail = eng::ParticleSystem::create(kTailFile);
-    if (!tail) return;
+    if (!tail) return false;
     tail->setAutoRemoveOnFinish(true);
     const int x0 = static_cast<int>(FQMath::RandomFloatStartAtendAt(0, 320));
     const int x1 = static_cast<int>(FQMath::RandomFloatStartAtendAt(0, 320));
@@ -46,6 +50,7 @@ void FQParticleFirework::fireRocket() {
     tail->runAction(eng::Sequence::create(
         {eng::BezierTo::create(FQMath::RandomFloatStartAtendAt(1, 2), path),
          eng::CallFuncN::create([this, target](eng::Node* rocket) { explode(rocket, target); })}));
+    return true;
 }
 
 void FQParticleFirework::explode(eng::Node* tail, eng::Vec2 target) {

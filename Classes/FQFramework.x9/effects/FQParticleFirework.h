@@ -16,7 +16,8 @@ public:
 
     void startEffect() override;
     void playEffect(float dt);
-    void fireRocket();
+    // False when the rocket cannot be made.
+    bool fireRocket();
     // Removes the tail and bursts where it was headed.
     void explode(eng::Node* tail, eng::Vec2 target);
 

@@ -15,20 +15,17 @@ void FQParticleGemDust::startEffect() {
 }
 
 void FQParticleGemDust::playEffect() {
+    // The node keeps the time itself: the dust leaves on its own once its particles are out,
+    // which would cut short a sequence of its own.
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(duration + kLinger), eng::CallFunc::create([this] { stopEffect(); })}));
     eng::ParticleSystem* dust = makeSystem(kParticleFile);
-    if (!dust) {
-        // Nothing to fly: the node goes as it would after the flight.
-        stopEffect();
-        return;
-    }
+    if (!dust) return;
     dust->setDuration(duration);
     dust->setPosition(fromPos);
     addChild(dust);
     // The curve bends through a random point of the design screen.
     const float x = static_cast<float>(FQMath::RandomIntStartAtendAt(0, 320));
     const float y = static_cast<float>(FQMath::RandomIntStartAtendAt(0, 480));
-    const eng::BezierConfig curve{fromPos, {x, y}, toPos};
-    dust->runAction(
-        eng::Sequence::create({eng::BezierTo::create(duration, curve), eng::DelayTime::create(kLinger),
-                               eng::CallFunc::create([this] { stopEffect(); })}));
+    dust->runAction(eng::BezierTo::create(duration, eng::BezierConfig{fromPos, {x, y}, toPos}));
 }

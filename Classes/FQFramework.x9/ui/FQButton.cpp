@@ -14,6 +14,7 @@
 #include "engine/ActionsVisibility.h"
 #include "engine/Eases.h"
 #include "engine/Log.h"
+#include "engine/Singletons.h"
 #include "leveldoc/LevelLoader.h"
 
 namespace {
@@ -149,6 +150,7 @@ void FQButton::btnTouchMoved(lh::TouchInfo* info) {
 void FQButton::btnTouchEnded(lh::TouchInfo* info) {
     if (!guardsAllow() || !info) return;
     if (isTouchedAtPoint(info->point)) {
+        eng::registerSingletonReset(&FQButton::clearLock);
         buttonClickLock = true;
         clicking_ = true;
         if (!sfx.empty()) FQMusicBox::sharedEngine()->playEffect(sfx);

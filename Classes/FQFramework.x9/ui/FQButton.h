@@ -68,6 +68,8 @@ private:
     void setNamedVisible(const std::string& name, bool visible) const;
     void hideHelperSprites() const;
     void releaseLock();
+    // A test or a restarted game starts with the lock clear.
+    static void clearLock() { buttonClickLock = false; }
 
     FQButtonDelegate* delegate_ = nullptr;
     float restScaleX_ = 1;

@@ -41,7 +41,6 @@ void FQLabelTTF::setString(const std::string& text) {
 }
 
 void FQLabelTTF::setFontSize(float size) {
-    setFontSize_ = size;
     if (label_) label_->setFontSize(size);
 }
 

@@ -42,6 +42,5 @@ private:
     uint32_t alignment_ = 0;
     eng::LabelTTF* label_ = nullptr;
     bool dropShadow_ = false;
-    float setFontSize_ = 0;
     std::string text_;
 };

@@ -119,7 +119,8 @@ TEST_F(FQLightBulbsTest, FillAndClearLightsTheBulbsInOrderThenUnlightsThemAndSto
     }
     EXPECT_EQ(seen, expected);
     for (std::size_t i = 1; i < changedAt.size(); ++i)
-        EXPECT_NEAR(changedAt[i] - changedAt[i - 1], 6, 1) << "a step every 0.1 s, give or take a frame of rounding";
+        EXPECT_NEAR(changedAt[i] - changedAt[i - 1], 6, 1)
+            << "a step every 0.1 s, give or take a frame of rounding";
     const float duration = bulbs->patternDuration();
     EXPECT_GE(duration, 8);
     EXPECT_LE(duration, 12);
@@ -258,6 +259,7 @@ TEST_F(FQLightBulbsTest, APatternNumberOutOfRangeRestsUnlitUntilStopped) {
     FQLightBulbs* bulbs = make(8);
     bulbs->runPattern(21, false);
     EXPECT_EQ(state(bulbs), "fsmStartPattern");
+    EXPECT_EQ(log().count("FQLightBulbs: no pattern 21"), 1);
     stepSeconds(1);
     EXPECT_EQ(lit(bulbs), Lit{});
     bulbs->startPatterns();

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "FQFramework.x9/table/FQTableView.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 #include "leveldoc/LevelLoader.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
 };
 
 // dl_panel is 290 x 340 points; centred on (160, 240) the window spans x 15 to 305, y 70 to 410.
-class FQTableViewTest : public rvtest::WidgetLayerTest {
+class FQTableViewTest : public rvtest::WidgetScreenTest {
 protected:
     FQTableView* make(int direction, int count, eng::Size cell = {290, 100}, bool swallows = false) {
         load(
@@ -38,13 +39,16 @@ protected:
                  "className": "LHTableView", "properties": {"Direction": ")" +
             std::to_string(direction) + R"("}})");
         step(); // the table takes its touches once it is in its loader
-        FQTableView* table = widget<FQTableView>("table");
+        FQTableView* table = sprite<FQTableView>("table");
         if (!table) return nullptr;
         table->setDataSource(Cells::make(count, cell, swallows));
         table->reloadData();
         return table;
     }
     float offsetY(FQTableView* table) const { return table->contentOffset().y; }
+    std::vector<std::string> cellEvents() const {
+        return rvtest::eventsStartingWith(screen->events, "cell ");
+    }
 };
 
 TEST_F(FQTableViewTest, CellsAreLaidOutByDirection) {
@@ -83,11 +87,7 @@ TEST_F(FQTableViewTest, ATouchThatMovesLittleIsATapOnTheCellButton) {
     touchMoved({160, 270});
     touchEnded({160, 270});
     EXPECT_FLOAT_EQ(offsetY(table), -260);
-    ASSERT_EQ(layer->tableButtons.size(), 1u);
-    EXPECT_EQ(layer->tableButtons[0].sprite, "btn");
-    EXPECT_EQ(layer->tableButtons[0].index, 1);
-    EXPECT_EQ(layer->tableButtons[0].cell, "cell1");
-    EXPECT_EQ(layer->tableButtons[0].table, "table");
+    EXPECT_EQ(cellEvents(), std::vector<std::string>{"cell table btn 1 cell1"});
     EXPECT_TRUE(log().contains("Cell Click Begin index 1 sprite btn cell cell1"));
     EXPECT_TRUE(log().contains("Cell Click Ended index 1 sprite btn cell %"));
     EXPECT_TRUE(log().contains("Table Clicked index 1 sprite btn cell cell1 table table Click->1()"));
@@ -103,7 +103,7 @@ TEST_F(FQTableViewTest, ADragScrollsAndCoastsButIsNoClick) {
     EXPECT_FLOAT_EQ(offsetY(table), -220);
     touchEnded({160, 300});
     EXPECT_TRUE(table->isCoasting());
-    EXPECT_TRUE(layer->tableButtons.empty());
+    EXPECT_TRUE(cellEvents().empty());
     EXPECT_TRUE(log().contains("Table Clicked index 1 sprite btn cell cell1 table table Click->0()"));
     stepSeconds(2);
     EXPECT_FALSE(table->isCoasting());
@@ -114,8 +114,7 @@ TEST_F(FQTableViewTest, ASwallowingButtonReportsEvenAfterADrag) {
     FQTableView* table = make(0, 6, {290, 100}, true);
     ASSERT_NE(table, nullptr);
     drag({160, 260}, {160, 300}, 2);
-    ASSERT_EQ(layer->tableButtons.size(), 1u);
-    EXPECT_EQ(layer->tableButtons[0].index, 1);
+    EXPECT_EQ(cellEvents(), std::vector<std::string>{"cell table btn 1 cell1"});
 }
 
 TEST_F(FQTableViewTest, CoastingLosesFivePercentAFrame) {
@@ -152,17 +151,16 @@ TEST_F(FQTableViewTest, DraggingPastTheEndStopsATenthBeyondAndSpringsBack) {
     touchMoved({160, 200});
     touchMoved({160, 100});
     EXPECT_FLOAT_EQ(offsetY(table), -294);
-    layer->movementH.clear();
+    screen->events.clear();
     touchEnded({160, 100});
     stepSeconds(0.1f);
     EXPECT_GT(offsetY(table), -294);
     EXPECT_LT(offsetY(table), -260);
     stepSeconds(0.15f);
     EXPECT_FLOAT_EQ(offsetY(table), -260);
-    ASSERT_FALSE(layer->movementH.empty()) << "the spring-back is reported as it goes";
-    EXPECT_FLOAT_EQ(layer->movementH.back().offset, -260);
-    EXPECT_FLOAT_EQ(layer->movementH.back().container, 600);
-    EXPECT_FLOAT_EQ(layer->movementH.back().table, 340);
+    const auto moves = rvtest::eventsStartingWith(screen->events, "moveH ");
+    EXPECT_GT(moves.size(), 10u) << "the spring-back is reported as it goes";
+    EXPECT_EQ(moves.back(), "moveH -260 600 340");
 }
 
 TEST_F(FQTableViewTest, MenuModeSnapsToTheNearestCell) {
@@ -221,14 +219,14 @@ TEST_F(FQTableViewTest, TheWindowCutsOffTheCells) {
     FQTableView* table = make(0, 6);
     ASSERT_NE(table, nullptr);
     step();
-    ASSERT_FALSE(draws().empty());
-    for (const auto& draw : draws()) {
+    ASSERT_FALSE(rvtest::lastDraws().empty());
+    for (const auto& draw : rvtest::lastDraws()) {
         EXPECT_TRUE(draw.clipped);
         EXPECT_EQ(draw.scissor, eng::Rect(30, 140, 580, 680));
     }
     table->setClippingOff(true);
     step();
-    for (const auto& draw : draws())
+    for (const auto& draw : rvtest::lastDraws())
         EXPECT_FALSE(draw.clipped);
 }
 

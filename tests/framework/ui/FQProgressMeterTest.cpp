@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FQFramework.x9/ui/FQProgressMeter.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 
 namespace {
 
@@ -11,21 +12,19 @@ std::string meter(const std::string& properties) {
            properties + "}}";
 }
 
-class FQProgressMeterTest : public rvtest::WidgetLayerTest {};
+class FQProgressMeterTest : public rvtest::WidgetScreenTest {};
 
 TEST_F(FQProgressMeterTest, TurnsBetweenItsAnglesAtOnce) {
     load(meter(R"("AnchorPointX": "0.5", "AnchorPointY": "0", "DefaultValue": "0.25")"));
-    auto* m = widget<FQProgressMeter>("needle");
+    auto* m = sprite<FQProgressMeter>("needle");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->anchorPoint(), eng::Vec2(0.5f, 0));
     EXPECT_FLOAT_EQ(m->rotation(), -45);
     m->setValue(0.5f);
     EXPECT_FLOAT_EQ(m->rotation(), 0);
-    ASSERT_EQ(layer->meter.size(), 1u);
-    EXPECT_FLOAT_EQ(layer->meter[0].value, 0.5f);
-    EXPECT_EQ(layer->meter[0].name, "needle");
+    EXPECT_EQ(screen->events, std::vector<std::string>{"meter needle 0.5"});
     m->setValue(0.5f);
-    EXPECT_EQ(layer->meter.size(), 1u) << "an unchanged value tells nobody";
+    EXPECT_EQ(screen->events.size(), 1u) << "an unchanged value tells nobody";
     m->setValue(3);
     EXPECT_FLOAT_EQ(m->value(), 1);
     EXPECT_FLOAT_EQ(m->rotation(), 90);
@@ -33,12 +32,12 @@ TEST_F(FQProgressMeterTest, TurnsBetweenItsAnglesAtOnce) {
 
 TEST_F(FQProgressMeterTest, StyleOneBouncesToTheAngleInItsDuration) {
     load(meter(R"("Style": "1", "ProgressSpeed": "0.5")"));
-    auto* m = widget<FQProgressMeter>("needle");
+    auto* m = sprite<FQProgressMeter>("needle");
     ASSERT_NE(m, nullptr);
     EXPECT_FLOAT_EQ(m->rotation(), -90);
     m->setValue(1);
     EXPECT_FLOAT_EQ(m->rotation(), -90) << "the turn is an action";
-    ASSERT_EQ(layer->meter.size(), 1u) << "told at once, not when the needle arrives";
+    EXPECT_EQ(screen->events, std::vector<std::string>{"meter needle 1"}) << "told at once, not on arrival";
     stepSeconds(0.25f);
     EXPECT_GT(m->rotation(), -90);
     stepSeconds(0.3f);
@@ -47,7 +46,7 @@ TEST_F(FQProgressMeterTest, StyleOneBouncesToTheAngleInItsDuration) {
 
 TEST_F(FQProgressMeterTest, ANegativeDurationTurnsAtOnce) {
     load(meter(R"("Style": "1", "ProgressSpeed": "-2")"));
-    auto* m = widget<FQProgressMeter>("needle");
+    auto* m = sprite<FQProgressMeter>("needle");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(log().count("FQProgressMeter: sprite needle: ProgressSpeed -2 is not a duration, taken as 0"),
               1);

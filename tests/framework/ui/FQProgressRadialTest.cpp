@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FQFramework.x9/ui/FQProgressRadial.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 
 namespace {
 
@@ -10,13 +11,13 @@ std::string radial(const std::string& record) {
            record + "}";
 }
 
-class FQProgressRadialTest : public rvtest::WidgetLayerTest {};
+class FQProgressRadialTest : public rvtest::WidgetScreenTest {};
 
 TEST_F(FQProgressRadialTest, FillsAtItsSpeedAndTellsTheTargetOnce) {
     load(radial(
         R"(, "className": "LHProgressRadial", "properties": {"ProgressSpeed": "50", "DefaultValue": "0.2",
                    "AnchorPointX": "0.25", "AnchorPointY": "0.75"})"));
-    auto* r = widget<FQProgressRadial>("pie");
+    auto* r = sprite<FQProgressRadial>("pie");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->opacity(), 0) << "the widget only frames its pie";
     ASSERT_NE(r->radial(), nullptr);
@@ -25,15 +26,14 @@ TEST_F(FQProgressRadialTest, FillsAtItsSpeedAndTellsTheTargetOnce) {
     EXPECT_EQ(r->radial()->position(), eng::Vec2(16, 16));
     EXPECT_FLOAT_EQ(r->radial()->percentage(), 20) << "the starting value shows at once";
     r->setValue(0.7f);
-    ASSERT_EQ(layer->radial.size(), 1u);
-    EXPECT_FLOAT_EQ(layer->radial[0].value, 0.7f);
+    EXPECT_EQ(screen->events, std::vector<std::string>{"radial pie 0.7"});
     stepSeconds(0.5f);
     EXPECT_NEAR(r->shownValue(), 0.45f, 1e-4);
     EXPECT_NEAR(r->radial()->percentage(), 45, 1e-2);
     stepSeconds(0.6f);
     EXPECT_FLOAT_EQ(r->shownValue(), 0.7f);
     EXPECT_FLOAT_EQ(r->radial()->percentage(), 70);
-    EXPECT_EQ(layer->radial.size(), 1u);
+    EXPECT_EQ(screen->events.size(), 1u);
     r->setValue(-4);
     EXPECT_FLOAT_EQ(r->targetValue(), 0);
 }
@@ -41,7 +41,7 @@ TEST_F(FQProgressRadialTest, FillsAtItsSpeedAndTellsTheTargetOnce) {
 TEST_F(FQProgressRadialTest, OtherStylesDoNotRedrawWhileMoving) {
     load(
         radial(R"(, "className": "LHProgressRadial", "properties": {"ProgressSpeed": "100", "Style": "1"})"));
-    auto* r = widget<FQProgressRadial>("pie");
+    auto* r = sprite<FQProgressRadial>("pie");
     ASSERT_NE(r, nullptr);
     r->setValue(1);
     stepSeconds(2);
@@ -53,7 +53,7 @@ TEST_F(FQProgressRadialTest, OtherStylesDoNotRedrawWhileMoving) {
 
 TEST_F(FQProgressRadialTest, WithoutARecordItStaysAtZero) {
     load(radial(""));
-    auto* r = widget<FQProgressRadial>("pie");
+    auto* r = sprite<FQProgressRadial>("pie");
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(log().contains("FQProgressRadial: no LHProgressRadial record for sprite pie"));
     EXPECT_FLOAT_EQ(r->targetValue(), 0);

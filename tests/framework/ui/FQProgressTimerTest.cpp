@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FQFramework.x9/ui/FQProgressTimer.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ std::string timer(const std::string& properties, bool inBatch = false) {
            sprite + "]}";
 }
 
-class FQProgressTimerTest : public rvtest::WidgetLayerTest {};
+class FQProgressTimerTest : public rvtest::WidgetScreenTest {};
 
 TEST_F(FQProgressTimerTest, CountsDownToZeroThenStops) {
     load(timer(R"("MaxSeconds": "10")"));
-    auto* t = widget<FQProgressTimer>("timer");
+    auto* t = sprite<FQProgressTimer>("timer");
     ASSERT_NE(t, nullptr);
-    EXPECT_TRUE(layer->timer.empty()) << "a timer counts only once a value is set";
+    EXPECT_TRUE(screen->events.empty()) << "a timer counts only once a value is set";
     t->setValue(10);
     EXPECT_EQ(t->scissorRect().size.width, 464);
     stepSeconds(5);
@@ -33,17 +34,16 @@ TEST_F(FQProgressTimerTest, CountsDownToZeroThenStops) {
     stepSeconds(5);
     EXPECT_FLOAT_EQ(t->value(), 0);
     EXPECT_EQ(t->scissorRect().size.width, 0);
-    const std::size_t reports = layer->timer.size();
+    const std::size_t reports = rvtest::eventsStartingWith(screen->events, "timer timer ").size();
     EXPECT_EQ(reports, 600u) << "one report per frame";
-    EXPECT_FLOAT_EQ(layer->timer.back().value, 0);
-    EXPECT_EQ(layer->timer.back().name, "timer");
+    EXPECT_EQ(screen->events.back(), "timer timer 0");
     stepSeconds(1);
-    EXPECT_EQ(layer->timer.size(), reports) << "the update stopped";
+    EXPECT_EQ(screen->events.size(), reports) << "the update stopped";
 }
 
 TEST_F(FQProgressTimerTest, CountsUpToItsMaximumAndHoldsWhilePaused) {
     load(timer(R"("MaxSeconds": "2", "Increase": "1", "DefaultValue": "0.5")"));
-    auto* t = widget<FQProgressTimer>("timer");
+    auto* t = sprite<FQProgressTimer>("timer");
     ASSERT_NE(t, nullptr);
     EXPECT_FLOAT_EQ(t->value(), 0.5f);
     t->setValue(1);
@@ -62,21 +62,21 @@ TEST_F(FQProgressTimerTest, CountsUpToItsMaximumAndHoldsWhilePaused) {
 TEST_F(FQProgressTimerTest, OffsetsAreInFramePixelsAndTheClipFollowsThePositionSetter) {
     // Offsets are points times the content scale 2: 8 and 4 pixels.
     load(timer(R"("MaxSeconds": "10", "OffsetLeft": "4", "OffsetRight": "2", "DefaultValue": "5")"));
-    auto* t = widget<FQProgressTimer>("timer");
+    auto* t = sprite<FQProgressTimer>("timer");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->clipRect(), eng::Rect(88, 184, 464, 32));
     EXPECT_EQ(t->scissorRect().size.width, 234); // 8 + (464 - 8 - 4) x 0.5
     t->setPosition(eng::Vec2(170, 110));
     EXPECT_EQ(t->clipRect().origin, eng::Vec2(108, 204));
     step();
-    ASSERT_FALSE(draws().empty());
-    EXPECT_TRUE(draws().back().clipped);
-    EXPECT_EQ(draws().back().scissor, eng::Rect(108, 204, 234, 32));
+    ASSERT_FALSE(rvtest::lastDraws().empty());
+    EXPECT_TRUE(rvtest::lastDraws().back().clipped);
+    EXPECT_EQ(rvtest::lastDraws().back().scissor, eng::Rect(108, 204, 234, 32));
 }
 
 TEST_F(FQProgressTimerTest, InABatchTheScaleCarriesTheValue) {
     load(timer(R"("MaxSeconds": "4", "DefaultValue": "1")", true));
-    auto* t = widget<FQProgressTimer>("timer");
+    auto* t = sprite<FQProgressTimer>("timer");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->anchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(t->position().x, 160 - 232 / 4.0f);
@@ -88,7 +88,7 @@ TEST_F(FQProgressTimerTest, InABatchTheScaleCarriesTheValue) {
 
 TEST_F(FQProgressTimerTest, AMaximumOfZeroIsReplacedSoNothingDividesByIt) {
     load(timer(R"("MaxSeconds": "0", "DefaultValue": "3")"));
-    auto* t = widget<FQProgressTimer>("timer");
+    auto* t = sprite<FQProgressTimer>("timer");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(log().count("FQProgressTimer: sprite timer: MaxSeconds 0 is not above 0, taken as 1"), 1);
     EXPECT_FLOAT_EQ(t->maxSeconds(), 1);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FQFramework.x9/ui/FQSlideBar.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ std::string slideBar(const std::string& properties, const std::string& knob = "k
               {"uniqueName": "knob", "sheet": "dl", "picture": "dl_sliderThumb", "position": [0, 200]})";
 }
 
-class FQSlideBarTest : public rvtest::WidgetLayerTest {
+class FQSlideBarTest : public rvtest::WidgetScreenTest {
 protected:
     FQSlideBar* make(const std::string& properties) {
         load(slideBar(properties));
         step(); // the knob is looked up once the bar is in its loader
-        return widget<FQSlideBar>("slider");
+        return sprite<FQSlideBar>("slider");
     }
 };
 
@@ -32,13 +33,11 @@ TEST_F(FQSlideBarTest, DraggingTheKnobSetsTheValueAndReportsItOnRelease) {
     touchMoved({107.5f, 205});
     EXPECT_FLOAT_EQ(bar->value(), 0.25f);
     EXPECT_EQ(bar->knob()->position(), eng::Vec2(107.5f, 200)) << "the knob keeps its height";
-    EXPECT_TRUE(layer->slideBar.empty()) << "moves are not reported";
+    EXPECT_TRUE(screen->events.empty()) << "moves are not reported";
     touchMoved({400, 200});
     EXPECT_FLOAT_EQ(bar->knob()->position().x, 265);
     touchEnded({400, 200});
-    ASSERT_EQ(layer->slideBar.size(), 1u);
-    EXPECT_FLOAT_EQ(layer->slideBar[0].value, 1);
-    EXPECT_EQ(layer->slideBar[0].name, "slider");
+    EXPECT_EQ(screen->events, std::vector<std::string>{"slide slider 1"});
 }
 
 TEST_F(FQSlideBarTest, KnobPositionAndValueByDirection) {
@@ -61,7 +60,7 @@ TEST_F(FQSlideBarTest, KnobPositionAndValueByDirection) {
         EXPECT_FLOAT_EQ(bar->knob()->position().x, c.knobX) << c.properties << " " << c.value;
         bar->calculateValue();
         EXPECT_FLOAT_EQ(bar->value(), c.value) << c.properties;
-        EXPECT_TRUE(layer->slideBar.empty()) << "setValue tells nobody";
+        EXPECT_TRUE(screen->events.empty()) << "setValue tells nobody";
     }
 }
 
@@ -86,12 +85,12 @@ TEST_F(FQSlideBarTest, HiddenOrInactiveBarsIgnoreTheKnob) {
     drag({160, 200}, {250, 200});
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);
     EXPECT_FLOAT_EQ(bar->knob()->position().x, 160);
-    EXPECT_TRUE(layer->slideBar.empty());
+    EXPECT_TRUE(screen->events.empty());
 }
 
 TEST_F(FQSlideBarTest, AMissingKnobIsLoggedOnceAndWaitedFor) {
     load(slideBar(R"("DefaultValue": "0.5")", "noSuchKnob"));
-    auto* bar = widget<FQSlideBar>("slider");
+    auto* bar = sprite<FQSlideBar>("slider");
     ASSERT_NE(bar, nullptr);
     step(30);
     EXPECT_EQ(bar->knob(), nullptr);

@@ -4,11 +4,12 @@
 #include "FQFramework.x9/ui/FQProgressMeter.h"
 #include "FQFramework.x9/ui/FQProgressTimer.h"
 #include "FQFramework.x9/ui/FQSlideBar.h"
-#include "common/WidgetLayerTest.h"
+#include "common/WidgetReadback.h"
+#include "common/WidgetScreen.h"
 
 namespace {
 
-class FQWidgetRecordsTest : public rvtest::WidgetLayerTest {};
+class FQWidgetRecordsTest : public rvtest::WidgetScreenTest {};
 
 // A widget whose sprite names no record, or a record of another class, logs which record it wanted
 // and stays without behaviour; nothing it is later asked to do may crash.
@@ -38,10 +39,10 @@ TEST_F(FQWidgetRecordsTest, WithoutItsRecordAWidgetLogsAndStaysInert) {
         if (c.check) {
             EXPECT_EQ(log().count(c.check), 1) << c.tag;
         }
-        if (auto* t = widget<FQProgressTimer>("w")) t->setValue(3);
-        if (auto* m = widget<FQProgressMeter>("w")) m->setValue(0.5f);
-        if (auto* s = widget<FQSlideBar>("w")) s->setValue(0.5f);
-        if (auto* table = widget<FQTableView>("w")) {
+        if (auto* t = sprite<FQProgressTimer>("w")) t->setValue(3);
+        if (auto* m = sprite<FQProgressMeter>("w")) m->setValue(0.5f);
+        if (auto* s = sprite<FQSlideBar>("w")) s->setValue(0.5f);
+        if (auto* table = sprite<FQTableView>("w")) {
             table->setDataSource(FQTableCells::create());
             table->reloadData();
             table->setShowingItem(3);

@@ -71,11 +71,12 @@ TEST_F(AutoplayerTest, PlaysMoveAfterMoveOnAFullBoard) {
     s.board().fsm->changeState("fsmFillTiles");
     ASSERT_TRUE(s.runUntilState("fsmWaitForTouch"));
     Autoplayer bot = bot_;
-    for (int frames = 0; frames < 60 * 60 && s.board().moveCount < 10; ++frames)
+    // Five moves stay short of the level's target.
+    for (int frames = 0; frames < 60 * 60 && s.board().moveCount < 5; ++frames)
         play(s, bot, 1);
-    EXPECT_EQ(s.board().moveCount, 10);
+    EXPECT_EQ(s.board().moveCount, 5);
     // A drag is a began, the moves and an end: no move took a second try.
-    EXPECT_EQ(events_, 10 * (Autoplayer::kDragSteps + 2));
+    EXPECT_EQ(events_, 5 * (Autoplayer::kDragSteps + 2));
 }
 
 TEST_F(AutoplayerTest, TheWatchTellsHowALevelEnded) {

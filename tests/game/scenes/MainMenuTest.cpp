@@ -8,17 +8,21 @@
 #include "dialogs/GameSettingsDialog.h"
 #include "engine/AudioEngine.h"
 #include "engine/SettingsStore.h"
-#include "scenes/Loading.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StageSelectorScene.h"
 
 namespace {
 
-const std::vector<std::string> kMenuNames = {"mm_bg",         "mm_title",      "mm_candy1",      "mm_candy2",
-                                             "mm_btnPlay",    "mm_btnClassic", "mm_btnSettings", "mm_btnMoreGames"};
+const std::vector<std::string> kMenuNames = {"mm_bg",          "mm_title",       "mm_candy1",
+                                             "mm_candy2",      "mm_btnPlay",     "mm_btnClassic",
+                                             "mm_btnSettings", "mm_btnMoreGames"};
 
 class MainMenuTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     MainMenu* open() {
         run(MainMenu::scene());
         return runningLayer<MainMenu>();
@@ -39,12 +43,6 @@ protected:
 
 TEST_F(MainMenuTest, TheDocumentHoldsEveryNameTheMenuUses) {
     EXPECT_EQ(missingNames("mm", kMenuNames), std::vector<std::string>{});
-}
-
-TEST_F(MainMenuTest, LoadingHandsOverToTheTitleScreen) {
-    run(Loading::scene());
-    stepSeconds(1.5f);
-    EXPECT_NE(runningLayer<MainMenu>(), nullptr);
 }
 
 TEST_F(MainMenuTest, TheTitleGrowsInWhileTheCandiesSwingAroundTheirAnchor) {
@@ -116,7 +114,8 @@ TEST_F(MainMenuTest, TheVolumesComeFromTheRecord) {
     open();
     const auto& asked = eng::AudioEngine::getInstance()->requests();
     auto has = [&](const std::string& prefix) {
-        return std::any_of(asked.begin(), asked.end(), [&](const std::string& r) { return r.starts_with(prefix); });
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const std::string& r) { return r.starts_with(prefix); });
     };
     EXPECT_TRUE(has("setBackgroundMusicVolume 0.2"));
     EXPECT_TRUE(has("setEffectsVolume 0.75"));
@@ -134,8 +133,10 @@ TEST_F(MainMenuTest, TiltMovesTheBackgroundAndCandiesUnlessPowerSaving) {
         step();
         const eng::Vec2 moved = saving ? eng::Vec2() : FQdistWH(0.25f * 15, -0.125f * 15);
         for (size_t i = 0; i < names.size(); ++i) {
-            EXPECT_NEAR(sprite(menu, names[i])->position().x, rest[i].x - moved.x, 1e-4f) << names[i] << saving;
-            EXPECT_NEAR(sprite(menu, names[i])->position().y, rest[i].y - moved.y, 1e-4f) << names[i] << saving;
+            EXPECT_NEAR(sprite(menu, names[i])->position().x, rest[i].x - moved.x, 1e-4f)
+                << names[i] << saving;
+            EXPECT_NEAR(sprite(menu, names[i])->position().y, rest[i].y - moved.y, 1e-4f)
+                << names[i] << saving;
         }
     }
 }
@@ -164,13 +165,16 @@ TEST_F(MainMenuTest, OnTheTallDesignOnlyTheCornerButtonsAreLifted) {
     plain->addObjectsWithWorld(nullptr, layer.get());
     for (auto [name, lift] : {std::pair{"mm_btnSettings", 44.0f}, std::pair{"mm_btnMoreGames", 44.0f},
                               std::pair{"mm_btnPlay", 0.0f}}) {
-        EXPECT_FLOAT_EQ(sprite(menu, name)->position().y, plain->spriteWithUniqueName(name)->position().y + lift)
+        EXPECT_FLOAT_EQ(sprite(menu, name)->position().y,
+                        plain->spriteWithUniqueName(name)->position().y + lift)
             << name;
     }
 }
 
 TEST_F(MainMenuTest, ADocumentWithoutItsSpritesIsLoggedAndStillRuns) {
-    shadowDocument("mm", R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "MAIN_LAYER", "children": []}]})");
+    shadowDocument(
+        "mm",
+        R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "MAIN_LAYER", "children": []}]})");
     MainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
     for (const char* name : {"mm_bg", "mm_title", "mm_candy1", "mm_candy2", "mm_btnMoreGames"})

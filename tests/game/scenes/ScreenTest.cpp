@@ -12,6 +12,10 @@ void ScreenTest::SetUp() {
     eng::AudioEngine::setSilent(true);
 }
 
+void ScreenTest::placeDocumentsAsLaunched() {
+    lh::LevelLoader::dontStretchArt();
+}
+
 void ScreenTest::useTallDesign() {
     director().setFrameSize({640, 1136});
     director().setDesignResolutionSize(320, 568, eng::ResolutionPolicy::ExactFit);

@@ -17,6 +17,8 @@ protected:
     void SetUp() override;
     // Call before anything reads the design: the 568-high design.
     void useTallDesign();
+    // As the launch does: documents are placed in points as written, not stretched to the screen.
+    void placeDocumentsAsLaunched();
 
     // The running scene's first child as T, or none.
     template <class T> T* runningLayer() {

@@ -15,6 +15,10 @@ namespace {
 
 class StageSelectorTest : public rvtest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        placeDocumentsAsLaunched();
+    }
     StageSelectorScene* open() {
         run(StageSelectorScene::sceneWithStage(1));
         return runningLayer<StageSelectorScene>();
@@ -48,6 +52,12 @@ TEST_F(StageSelectorTest, BothDesignsHoldEveryNameTheSelectorUses) {
     for (const char* document : {"ws", "ws169"})
         EXPECT_EQ(missingNames(document, {"ws_bg", "ws_itemList", "ws_btnBack"}), std::vector<std::string>{})
             << document;
+    for (const char* picture : {"ws_item", "ws_row1", "ws_row2", "ws_lock"})
+        EXPECT_NE(lh::LevelLoader::dictionaryForSheetSprite(picture, "ws", "ws.pshs"), nullptr) << picture;
+    for (int colour = 1; colour <= 8; ++colour) {
+        const std::string candy = FQString::stringWithFormat("gp_candy%d_100", colour);
+        EXPECT_NE(lh::LevelLoader::dictionaryForSheetSprite(candy, "gp", "gp.pshs"), nullptr) << candy;
+    }
 }
 
 TEST_F(StageSelectorTest, TheTallDesignLoadsItsOwnDocument) {
@@ -65,14 +75,30 @@ struct StageListCase {
 
 TEST_F(StageSelectorTest, TheListShowsTheOpenStagesThenTheLockThenTheStarsStillMissing) {
     const StageListCase cases[] = {
-        {"a new player", {}, {{"1", "Lock"}}, 0.45f, "Get 150 More Stars\nFrom Stage 1 to\nUnlock Next Stage"},
-        {"one star below the threshold", {{1, 149}}, {{"1", "Lock"}}, 0.45f,
+        {"a new player",
+         {},
+         {{"1", "Lock"}},
+         0.45f,
+         "Get 150 More Stars\nFrom Stage 1 to\nUnlock Next Stage"},
+        {"one star below the threshold",
+         {{1, 149}},
+         {{"1", "Lock"}},
+         0.45f,
          "Get 1 More Stars\nFrom Stage 1 to\nUnlock Next Stage"},
-        {"exactly at the threshold", {{1, 150}}, {{"1", "2", "Lock"}}, 0.7f,
+        {"exactly at the threshold",
+         {{1, 150}},
+         {{"1", "2", "Lock"}},
+         0.7f,
          "Get 150 More Stars\nFrom Stage 2 to\nUnlock Next Stage"},
-        {"three stages open", {{1, 160}, {2, 150}, {3, 10}}, {{"1", "2", "3"}, {"Lock"}}, 0.8f,
+        {"three stages open",
+         {{1, 160}, {2, 150}, {3, 10}},
+         {{"1", "2", "3"}, {"Lock"}},
+         0.8f,
          "Get 140 More Stars\nFrom Stage 3 to\nUnlock Next Stage"},
-        {"negative stars count as none", {{1, -40}}, {{"1", "Lock"}}, 0.45f,
+        {"negative stars count as none",
+         {{1, -40}},
+         {{"1", "Lock"}},
+         0.45f,
          "Get 150 More Stars\nFrom Stage 1 to\nUnlock Next Stage"},
     };
     for (const StageListCase& c : cases) {

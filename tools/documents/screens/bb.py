@@ -2,12 +2,14 @@
 above them, its tail towards the character. Everything starts hidden."""
 from doclib import document, sprite
 
-CHARACTER_AT = (250, 80)
+CHARACTER_AT = (70, 80)
+# The bubble's tail points down and left, at the character's head.
+BUBBLE_AT = (178, 170)
 
 DOCUMENT = document(
     [sprite(f'bb_character{i}', f'bb_character{i}', CHARACTER_AT, sheet='dl', z=1, visible=False) for i in range(1, 6)]
     + [
-        sprite('bb_bubble1', 'bb_bubble1', (140, 170), sheet='dl', z=2, visible=False),
-        sprite('bb_bubble2', 'bb_bubble2', (140, 170), sheet='dl', z=2, visible=False),
+        sprite('bb_bubble1', 'bb_bubble1', BUBBLE_AT, sheet='dl', z=2, visible=False),
+        sprite('bb_bubble2', 'bb_bubble2', BUBBLE_AT, sheet='dl', z=2, visible=False),
     ]
 )

@@ -3,7 +3,6 @@ from doclib import button, document, sprite, widget
 
 LB = dict(sheet='lb', document='lb.pshs')
 PT = dict(sheet='gp', document='gp.pshs')
-ROW = (300, 100)
 
 
 def level_selector(height):
@@ -23,8 +22,9 @@ def level_selector(height):
         sprite('starIcon', 'lb_starIcon', (210, header), z=6, **LB),
         widget('LHLabelBMFont', 'NumStars', 'fixPt', (250, header + 2), z=6,
                properties={'FntFile': 'orange.fnt', 'DefaultText': '0'}, **PT),
-        widget('LHTableView', 'lb_itemList', 'lb_item', (160, list_bottom + list_height / 2), z=3,
-               scale=[1, round(list_height / ROW[1], 4)], **LB),
+        # The list's window is the box of an empty picture of its size.
+        widget('LHTableView', 'lb_itemList', 'lb_list' if height == 480 else 'lb_list169',
+               (160, list_bottom + list_height / 2), z=3, **LB),
     ], design=(320, height))
 
 

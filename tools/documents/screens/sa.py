@@ -11,7 +11,7 @@ def label(name, at, text, font='white.fnt', z=12, **extra):
 
 
 def counter(name, at, z=12, **extra):
-    return widget('LHScoreCounter', name, 'fixPt', at, z=z, properties={'FntName': 'white.fnt', 'Style': 1},
+    return widget('LHScoreCounter', name, 'fixPt', at, z=z, properties={'FntName': 'white.fnt', 'Style': 1, 'Localized': True},
                   **PT, **extra)
 
 
@@ -22,7 +22,8 @@ DOCUMENT = document([
     label('level', (160, 446), 'Level 1-1'),
     sprite('sa_heart', 'sa_heart', (30, 402), z=8, **SA),
     label('lives', (56, 404), '3'),
-    label('levelupLabel', (160, 298), 'Level Clear!', font='orange.fnt', scale=1.1),
+    # Between the stars and the bonus-mode text on both designs (the code lifts those on the tall one).
+    label('levelupLabel', (160, 298), 'Level Clear!', font='orange.fnt', scale=0.9),
     sprite('sa_star1', 'sa_star', (160, 380), z=20, visible=False, **SA),
     sprite('sa_star2', 'sa_star', (100, 360), z=20, visible=False, **SA),
     sprite('sa_star3', 'sa_star', (220, 360), z=20, visible=False, **SA),

@@ -14,11 +14,13 @@ def label(name, at, text, z=12, **extra):
 
 def volume(name, icon, y):
     return [
-        sprite(f'{name}Icon', icon, (58, y), z=5, **DL),
-        sprite(f'{name}Track', 'dl_sliderTrack', (180, y), z=4, **DL),
-        widget('LHSlideBar', name, 'dl_sliderFill', (180, y), z=5,
-               properties={'BtnUniqueName': f'{name}Knob', 'DefaultValue': 0.5}, **DL),
-        sprite(f'{name}Knob', 'dl_sliderThumb', (180, y), z=6, **DL),
+        sprite(f'{name}Icon', icon, (48, y), z=5, **DL),
+        sprite(f'{name}Track', 'dl_sliderTrack', (182, y), z=4, **DL),
+        # The knob stops short of the icon and of the panel's edge.
+        widget('LHSlideBar', name, 'dl_sliderFill', (182, y), z=5,
+               properties={'BtnUniqueName': f'{name}Knob', 'DefaultValue': 0.5, 'BtnOffsetLeft': 6,
+                           'BtnOffsetRight': -12}, **DL),
+        sprite(f'{name}Knob', 'dl_sliderThumb', (182, y), z=6, **DL),
     ]
 
 
@@ -43,7 +45,7 @@ DOCUMENT = document([
     *switch('st_btnOn', 'st_btnOff', 'btnOn', 'btnOff', 272, 'Power saving'),
     *switch('st_hintArrowOn', 'st_hintArrowOff', 'btnHintArrowOn', 'btnHintArrowOff', 230, 'Hint arrow'),
     button('st_loginFb', 'dl_btnLogin', (160, 170), z=15, **DL),
-    button('st_btnBack', 'dl_btnBack', (92, 112), z=15, **DL),
-    button('st_btnExit', 'dl_btnExit', (228, 112), z=15, **DL),
-    button('st_btnSaveAndExit', 'dl_btnSaveExit', (228, 112), z=15, visible=False, **DL),
+    button('st_btnBack', 'dl_btnBack', (88, 112), z=15, **DL),
+    button('st_btnExit', 'dl_btnExit', (230, 112), z=15, **DL),
+    button('st_btnSaveAndExit', 'dl_btnSaveExit', (230, 112), z=15, visible=False, scale=0.92, **DL),
 ])

@@ -1,0 +1,127 @@
+// A dialog open over the board scenario's play scene, against a 60 Hz frame (16.7 ms): one frame
+// of the scene alone and one with a dialog entering and resting on top, with the null renderer.
+// Each reports "frame_share"; the dialog must add at most 0.01 to the scene's. The frame that opens
+// the dialog (its document read and placed) is reported too.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "FQFramework.x9/dialog/FQDialog.h"
+#include "common/BoardScenario.h"
+#include "common/TempDir.h"
+#include "engine/Director.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+const std::vector<std::string> kFullLayout(10, "111111111");
+
+// A panel of the size the game's dialogs have: dim background, panel, ribbon, three buttons,
+// two labels and a counter.
+const char* kDialogDocument = R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "MAIN_LAYER",
+  "children": [
+    {"uniqueName": "bg", "document": "loading.pshs", "sheet": "loading", "picture": "loading_black.png",
+     "position": [160, 240], "scale": [20, 30], "opacity": 150},
+    {"uniqueName": "panel", "document": "dl.pshs", "sheet": "dl", "picture": "dl_panel", "position": [160, 240]},
+    {"uniqueName": "ribbon", "document": "dl.pshs", "sheet": "dl", "picture": "dl_ribbon", "position": [160, 380]},
+    {"uniqueName": "title", "document": "dl.pshs", "sheet": "dl", "picture": "dl_ribbon", "position": [160, 384],
+     "tag": 5, "className": "LHLabelTTF", "properties": {"DefaultText": "Paused", "FntSize": "20"}},
+    {"uniqueName": "score", "document": "dl.pshs", "sheet": "dl", "picture": "dl_ribbon", "position": [160, 300],
+     "tag": 7, "className": "LHScoreCounter", "properties": {"FntName": "white.fnt", "DefaultValue": "12345"}},
+    {"uniqueName": "hint", "document": "dl.pshs", "sheet": "dl", "picture": "dl_ribbon", "position": [160, 260],
+     "tag": 4, "className": "LHLabelBMFont", "properties": {"FntFile": "white.fnt", "DefaultText": "Level 12"}},
+    {"uniqueName": "resume", "document": "dl.pshs", "sheet": "dl", "picture": "dl_btnPlay", "position": [160, 200],
+     "tag": 1, "className": "LHButton", "properties": {"EnableEffect": "1", "DownEffect": "4", "ClickedEffect": "3"}},
+    {"uniqueName": "retry", "document": "dl.pshs", "sheet": "dl", "picture": "dl_btnRetry", "position": [160, 150],
+     "tag": 1, "className": "LHButton", "properties": {"EnableEffect": "3", "DownEffect": "1", "ClickedEffect": "8"}},
+    {"uniqueName": "menu", "document": "dl.pshs", "sheet": "dl", "picture": "dl_btnMenu", "position": [160, 100],
+     "tag": 1, "className": "LHButton", "properties": {"EnableEffect": "2", "DownEffect": "3", "ClickedEffect": "5"}}
+  ]}]})";
+
+// A full board with no group of three, so it rests while the frames are measured.
+std::vector<std::string> restingTiles() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 10; ++y) {
+        std::string row;
+        for (int x = 0; x < 9; ++x)
+            row += (x ? " " : "") + std::to_string(1 + (x + 2 * y) % 4);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class BenchDialog : public FQDialog {
+public:
+    static std::string document;
+    void setupDialog() override {
+        lhStep1LoadLevel(document);
+        lhStep2RegisterCustomSpriteClass();
+        lhStep3LoadObjects();
+        lhStep4SetupCollisionsAndEvents();
+    }
+};
+std::string BenchDialog::document;
+
+FQDialog* openDialog(GameBoard& board) {
+    FQDialog* dialog = FQDialog::initWithTarget<BenchDialog>(&board, [](const std::string&) {});
+    board.addChild(dialog, 100);
+    dialog->playStyleIn(FQDialogStyleInFromBottom);
+    return dialog;
+}
+
+void runFrames(benchmark::State& state, bool withDialog) {
+    rvtest::BoardScenario::prepareHeadlessRun();
+    rvtest::TempDir dir;
+    BenchDialog::document = dir.path() + "dialog";
+    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
+    rvtest::BoardScenario scenario(kFullLayout);
+    scenario.putTiles(restingTiles());
+    scenario.stepSeconds(1);
+    if (withDialog) openDialog(scenario.board());
+    eng::Director* director = eng::Director::getInstance();
+    std::chrono::duration<double> spent{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        director->mainLoop(rvtest::BoardScenario::kStep);
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+
+void BM_PlaySceneFrame(benchmark::State& state) {
+    runFrames(state, false);
+}
+BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySceneFrameWithDialog(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(BM_PlaySceneFrameWithDialog)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameThatOpensADialog(benchmark::State& state) {
+    rvtest::BoardScenario::prepareHeadlessRun();
+    rvtest::TempDir dir;
+    BenchDialog::document = dir.path() + "dialog";
+    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
+    rvtest::BoardScenario scenario(kFullLayout);
+    scenario.putTiles(restingTiles());
+    scenario.stepSeconds(1);
+    eng::Director* director = eng::Director::getInstance();
+    std::chrono::duration<double> spent{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FQDialog* dialog = openDialog(scenario.board());
+        director->mainLoop(rvtest::BoardScenario::kStep);
+        spent += std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        dialog->closeDialogWithFQButton("close");
+        director->mainLoop(rvtest::BoardScenario::kStep);
+        state.ResumeTiming();
+    }
+    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_FrameThatOpensADialog)->Unit(benchmark::kMicrosecond);
+
+} // namespace
