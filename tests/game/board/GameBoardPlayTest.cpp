@@ -141,7 +141,7 @@ TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
     auto* textures = eng::TextureCache::getInstance();
     ASSERT_NE(board_->background, nullptr);
     EXPECT_EQ(board_->background->texture(), textures->addImage("gp_bg2.png")) << "level 3 shows number 2";
-    const eng::Sprite* old = board_->background;
+    const eng::RefPtr<eng::Sprite> old(board_->background);
     board_->changeBackgroundForLevel(9);
     EXPECT_EQ(board_->background->texture(), textures->addImage("gp_bg1.png"));
     EXPECT_EQ(board_->background->opacity(), 0);
