@@ -88,7 +88,7 @@ for target in "${targets[@]}"; do
         continue
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log")
-    read -r cov ft < <(grep -E '^#[0-9]+' "$dir/log" | tail -1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/')
+    read -r cov ft < <(grep -E '^#[0-9]+' "$dir/log" | tail -1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/') || true
     corpus=$(ls "fuzz/corpus/$target" | wc -l)
     if [ "$merge" = 1 ]; then
         # Named seeds stay as they are; the files named by their hash are replaced by the merge of
@@ -102,6 +102,9 @@ for target in "${targets[@]}"; do
             mv "$dir/hashed"/* "fuzz/corpus/$target/" 2>/dev/null || true
             failed=1
         }
+        # The fuzzers compare file names against the resource folder, so inputs may pick up a piece
+        # of this machine's paths; no file holding the checkout's top folder is committed.
+        grep -rlaF "/$(echo "$PWD" | cut -d/ -f2)/" "fuzz/corpus/$target" | xargs -r rm --
         corpus="$corpus -> $(ls "fuzz/corpus/$target" | wc -l) files, $(du -sk "fuzz/corpus/$target" | cut -f1) KiB"
     fi
     printf '%-22s %10s %7s %7s %s\n' "$target" "$runs" "$cov" "$ft" "$corpus"
