@@ -281,19 +281,28 @@ TEST_F(GameBoardPlayTest, ColourThreeExplodesEveryCandyOfItsColourOneByOneThenEv
 
 TEST_F(GameBoardPlayTest, ThePauseButtonOpensTheSettingsWhileALevelIsInProgressOnly) {
     rvtest::BoardScenario& s = scenario({"111", "111", "111"});
+    // The empty board fills: tiles are falling when the button is pressed.
     s.board().fsm->changeState("fsmDropTiles");
-    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    s.stepSeconds(0.1f);
+    ASSERT_TRUE(s.board().isBoardMoving());
+    const lh::LevelSprite* pause = s.board().loader->spriteWithUniqueName("gp_btnPause");
+    ASSERT_NE(pause, nullptr);
+    tapNode(pause);
+    for (int frame = 0; frame < 30 && !s.board().settingsOpen; ++frame)
+        step();
     EXPECT_TRUE(s.board().settingsOpen);
     GameSettingsDialog* settings = rvtest::dialogOn<GameSettingsDialog>(s.board());
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(s.board().gameActive) << "the dialog pauses the board";
-    settings->closeDialogWithFQButton("st_btnBack");
-    s.step(2);
+    stepSeconds(FQDialog::kStyleInDuration);
+    press(settings->loader, "st_btnBack");
+    step(2);
     EXPECT_FALSE(s.board().settingsOpen);
     EXPECT_TRUE(s.board().gameActive);
 
     s.board().fsm->changeState("fsmMissionFail");
-    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    tapNode(pause);
+    step(30);
     pressBack();
     EXPECT_FALSE(s.board().settingsOpen);
     EXPECT_EQ(rvtest::dialogOn<GameSettingsDialog>(s.board()), nullptr);
