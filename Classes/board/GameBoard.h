@@ -14,6 +14,8 @@
 //   GameBoardDrag.cpp    dragging rows and columns
 //   GameBoardMoveSearch.cpp  the hint's search and flashing
 //   GameBoardRepair.cpp  repairing a board, and the "No Move" states
+//   GameBoardObjectives.cpp  the objective panel, the libra and the stars of a won level
+//   GameBoardSaveState.cpp  the board stored as text and resumed
 #pragma once
 
 #include <array>
