@@ -14,6 +14,7 @@
 #include "dialogs/LevelReqDialog.h"
 #include "engine/AudioEngine.h"
 #include "engine/LabelBMFont.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "level/GBLevelReq.h"
 #include "level/GameParams.h"
@@ -123,16 +124,40 @@ TEST_F(GameBoardPlayTest, LibraHidesTheLivesAndTheOtherModesShowThem) {
     EXPECT_FALSE(parked("test_show"));
 }
 
-TEST_F(GameBoardPlayTest, TheTallDesignLiftsTheTopBarAndLowersTheTestButtons) {
+TEST_F(GameBoardPlayTest, OnTheTallDesignTheTopBarMeetsTheTopWithThePanelOnItsCover) {
+    placeDocumentsAsLaunched();
     useTallDesign();
     start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    auto screenY = [&](const char* name) {
+        const lh::LevelSprite* sprite = board_->loader->spriteWithUniqueName(name);
+        return sprite ? sprite->parent()->convertToWorldSpace(sprite->position()).y : -1.0f;
+    };
+    // The 480-high document sits in the middle of the screen, the top bar 44 points higher still.
+    EXPECT_FLOAT_EQ(screenY("gp_btnPause"), 455 + 88);
+    EXPECT_FLOAT_EQ(screenY("topCover"), 443 + 88);
+    EXPECT_NEAR(screenY("test_show"), 18 + 44 - 44 * 0.6f, 0.001f);
+    EXPECT_FLOAT_EQ(screenY("gp_levelup"), 284) << "the screen's middle";
+    EXPECT_FLOAT_EQ(board_->loader->spriteWithUniqueName("gp_btnPause")->position().y, 455 + 44)
+        << "the lift of the top bar itself";
+    const lh::LevelSprite* cover = board_->loader->spriteWithUniqueName("topCover");
+    const eng::Rect box = cover->boundingBox();
+    const float coverBottom = cover->parent()->convertToWorldSpace(box.origin).y;
+    EXPECT_NEAR(coverBottom + box.size.height, 568, 1) << "no strip of background above the cover";
+    const eng::Node* stars = nullptr;
+    for (const eng::Node* child : board_->children())
+        if (dynamic_cast<const eng::ParticleSystem*>(child)) stars = child;
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FLOAT_EQ(stars->position().y, 443 + 88 - 15) << "the stars float below the cover where it is seen";
+    ASSERT_NE(board_->levelReq, nullptr);
+    EXPECT_GT(board_->levelReq->position().y, coverBottom) << "the objective panel lies on the cover";
+
     const lh::LevelSprite* pause = board_->loader->spriteWithUniqueName("gp_btnPause");
-    const lh::LevelSprite* show = board_->loader->spriteWithUniqueName("test_show");
-    ASSERT_TRUE(pause && show);
-    // Document points are stretched to the tall screen, then lifted or lowered.
-    const float stretch = 568.0f / 480.0f;
-    EXPECT_NEAR(pause->position().y, 455 * stretch + 44, 0.01f);
-    EXPECT_NEAR(show->position().y, 18 * stretch - 44 * 0.6f, 0.01f);
+    closeObjectiveDialog(*board_);
+    stepSeconds(0.5f);
+    tapNode(pause);
+    step(30);
+    EXPECT_TRUE(board_->settingsOpen) << "the lifted button takes touches where it is seen";
 }
 
 TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
