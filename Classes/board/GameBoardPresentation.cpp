@@ -82,6 +82,8 @@ void GameBoard::setupBackground() {
 void GameBoard::changeBackgroundForLevel(int level) {
     eng::Node* old = childByTag(kBackgroundTag);
     if (old) {
+        // It goes when its fade ends; only a new picture becomes the background again.
+        if (old == background) background = nullptr;
         old->setTag(eng::Node::kInvalidTag);
         old->runAction(eng::Sequence::create(
             {eng::FadeOut::create(kBackgroundFade), FQRemoveFromParentAndCleanUp::action()}));

@@ -176,6 +176,12 @@ TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
     stepSeconds(1.6f);
     EXPECT_EQ(board_->background->opacity(), 255);
     EXPECT_EQ(old->parent(), nullptr) << "the old one fades out and goes";
+
+    // No level, no new picture: the fading one is not kept as the background to tilt.
+    board_->changeBackgroundForLevel(0);
+    EXPECT_EQ(board_->background, nullptr);
+    stepSeconds(3.1f);
+    tilt(1, 0);
 }
 
 TEST_F(GameBoardPlayTest, AnLShapedBoardIsClippedByTwoRectanglesAndFramedAroundItsSlots) {
