@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "../scenes/ScreenTest.h"
@@ -333,6 +334,48 @@ TEST_F(GameBoardPlayTest, ColourThreeExplodesEveryCandyOfItsColourOneByOneThenEv
             EXPECT_NE(t->colour == 3 && t->type != TILE_TYPE_BOMB, true) << x << "," << y;
             EXPECT_NE(t->type, TILE_TYPE_BOMB) << x << "," << y;
         }
+}
+
+TEST_F(GameBoardPlayTest, TheTimedStepsOfTheBonusAndTheLevelEndComeAfterTheirWaits) {
+    using Done = std::function<bool(const rvtest::BoardScenario&)>;
+    auto inState = [](const char* name) { return Done([name](const auto& s) { return s.state() == name; }); };
+    struct Case {
+        const char* state;
+        GAME_MODE mode;
+        float wait;
+        Done done;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"fsmBonusChooseFavoriteCandy", GAME_MODE_PUZZLE, 2,
+         [](const auto& s) { return rvtest::dialogOn<ChooseCandyDialog>(s.board()) != nullptr; },
+         "the favourite-candy dialog"},
+        {"fsmLevelUp", GAME_MODE_PUZZLE, 1, inState("fsmLevelUpPopCandies"), "the level recorded"},
+        {"fsmLevelUpPopCandies", GAME_MODE_CLASSIC, 2.5f, inState("fsmLevelUpStatistic"), "the statistic"},
+        {"fsmLevelUpStatistic", GAME_MODE_CLASSIC, 1.5f, inState("fsmShowReady"), "the next Classic level"},
+        {"fsmMissionFail", GAME_MODE_PUZZLE, 1,
+         [](const auto& s) {
+             return rvtest::popUpWordsOn(s.board()) == std::vector<std::string>{"Time is up"};
+         },
+         "\"Time is up\""},
+        {"fsmMissionFail", GAME_MODE_PUZZLE, 4, inState("fsmShowMissionFailDialog"), "the game-over dialog"},
+        {"fsmNoMoveWithoutCoins", GAME_MODE_PUZZLE, 4, inState("fsmShowMissionFailDialog"),
+         "the game-over dialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + ": " + c.what);
+        rvtest::BoardScenario& s = scenario({"111", "111"}, c.mode);
+        rvtest::clearPopUps(s.board());
+        s.board().fsm->changeState(c.state);
+        int frames = 0;
+        while (frames < 60 * 6 && !c.done(s)) {
+            s.step();
+            ++frames;
+        }
+        const float seconds = frames * rvtest::BoardScenario::kStep;
+        EXPECT_GE(seconds, c.wait);
+        EXPECT_LE(seconds, c.wait + 3 * rvtest::BoardScenario::kStep);
+    }
 }
 
 TEST_F(GameBoardPlayTest, ThePauseButtonOpensTheSettingsWhileALevelIsInProgressOnly) {
