@@ -2,6 +2,7 @@
 // pause, tilt, the back key and the settings exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -208,6 +209,36 @@ TEST_F(GameBoardPlayTest, AnLShapedBoardIsClippedByTwoRectanglesAndFramedAroundI
     EXPECT_EQ(b.borderNode->childrenCount(), 5u + 1u + 12u);
     for (eng::Node* piece : b.borderNode->children())
         EXPECT_EQ(piece->color(), eng::Color3B(150, 150, 150));
+}
+
+TEST_F(GameBoardPlayTest, TheLayerDrawsBackgroundStarsPanelBoardBorderPopUpsAndDialogsInThatOrder) {
+    rvtest::BoardScenario& s = scenario({"11", "11"});
+    s.putTiles({"1 2", "3 4"});
+    GameBoard& b = s.board();
+    b.showPopUpScore({100, 100}, 30, 1, 0);
+    b.showPopUpWord("Nice", {100, 100}, "", 0);
+    b.FQButtonClickedForUniqueName("gp_btnPause");
+    auto zOf = [&](auto isIt) {
+        std::vector<int> found;
+        for (const eng::Node* child : b.children())
+            if (isIt(child)) found.push_back(child->zOrder());
+        return found;
+    };
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.background; }), std::vector<int>{-10});
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const eng::ParticleSystem*>(n) != nullptr; }),
+              std::vector<int>{-9});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.levelReq; }), std::vector<int>{0});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.clipNode; }), std::vector<int>{10});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.borderNode; }), std::vector<int>{50});
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const eng::LabelBMFont*>(n) != nullptr; }),
+              (std::vector<int>{90, 90}));
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const GameSettingsDialog*>(n) != nullptr; }),
+              std::vector<int>{200});
+    std::vector<int> inTileLayer;
+    for (const eng::Node* child : b.tileLayer->children())
+        inTileLayer.push_back(child->zOrder());
+    std::sort(inTileLayer.begin(), inTileLayer.end());
+    EXPECT_EQ(inTileLayer, (std::vector<int>{20, 20, 20, 20, 40, 40, 40, 40})) << "plates under the tiles";
 }
 
 TEST_F(GameBoardPlayTest, ScorePopUpsGrowWithTheirPointsUpTo250) {
