@@ -6,6 +6,7 @@
 
 #include "FQFramework.x9/records/LHProgressBar.h"
 #include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
@@ -19,10 +20,6 @@ constexpr uint32_t kStyleRightToLeft = 2;
 constexpr uint32_t kStyleBottomToTop = 3;
 constexpr uint32_t kEffectBlink = 1;
 constexpr float kBlinkInterval = 0.2f;
-
-uint32_t choice(float value) {
-    return value > 0 ? static_cast<uint32_t>(value) : 0;
-}
 
 } // namespace
 
@@ -41,8 +38,8 @@ void FQProgressBar::postInit() {
     offsetRight_ = FQdistW(record->offsetRight);
     progressSpeed_ = record->progressSpeed / 100;
     decaySpeed_ = record->decaySpeed / 100;
-    style_ = choice(record->style);
-    effectStyle_ = choice(record->effectStyle);
+    style_ = FQRecordChoice(record->style);
+    effectStyle_ = FQRecordChoice(record->effectStyle);
     effectParam_ = record->effectParam;
     ready_ = true;
     calculateClipRegion();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FQFramework.x9/records/LHProgressMeter.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "engine/ActionsTransform.h"
 #include "engine/Eases.h"
 #include "engine/Log.h"
@@ -31,7 +32,7 @@ void FQProgressMeter::postInit() {
                  uniqueName().c_str(), record->progressSpeed);
         rotateDuration_ = 0;
     }
-    style_ = record->style > 0 ? static_cast<uint32_t>(record->style) : 0;
+    style_ = FQRecordChoice(record->style);
     setValue(record->defaultValue);
     setValueInstantly(value_);
 }

@@ -5,6 +5,7 @@
 
 #include "FQFramework.x9/records/LHSlideBar.h"
 #include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/Log.h"
 #include "leveldoc/LevelLoader.h"
@@ -30,7 +31,7 @@ void FQSlideBar::postInit() {
     knobOffsetRight_ = FQdistW(record->btnOffsetRight);
     knobUniqueName_ = record->btnUniqueName;
     value_ = std::isnan(record->defaultValue) ? 0 : std::clamp(record->defaultValue, 0.0f, 1.0f);
-    direction_ = record->direction > 0 ? static_cast<uint32_t>(record->direction) : kLeftToRight;
+    direction_ = FQRecordChoice(record->direction);
     if (knobUniqueName_.empty())
         eng::log("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob", uniqueName().c_str());
     ready_ = true;
