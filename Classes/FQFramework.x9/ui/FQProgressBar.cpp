@@ -36,8 +36,8 @@ void FQProgressBar::postInit() {
     }
     offsetLeft_ = FQdistW(record->offsetLeft);
     offsetRight_ = FQdistW(record->offsetRight);
-    progressSpeed_ = record->progressSpeed / 100;
-    decaySpeed_ = record->decaySpeed / 100;
+    progressSpeed_ = speed(record->progressSpeed, "ProgressSpeed");
+    decaySpeed_ = speed(record->decaySpeed, "DecaySpeed");
     style_ = FQRecordChoice(record->style);
     effectStyle_ = FQRecordChoice(record->effectStyle);
     effectParam_ = record->effectParam;
@@ -49,6 +49,14 @@ void FQProgressBar::postInit() {
     shownValue_ = targetValue_;
     refreshBatchScale();
     if (decaySpeed_ != 0) scheduleUpdate();
+}
+
+float FQProgressBar::speed(float percentPerSecond, const char* key) const {
+    // Backwards the bar would overshoot its target for ever, and drain above 1.
+    if (percentPerSecond >= 0) return percentPerSecond / 100;
+    eng::log("FQProgressBar: sprite %s: %s %g is not a speed, taken as 0", uniqueName().c_str(), key,
+             percentPerSecond);
+    return 0;
 }
 
 void FQProgressBar::startUpdating() {
