@@ -89,7 +89,7 @@ TEST_F(FQTableViewTest, ATouchThatMovesLittleIsATapOnTheCellButton) {
     EXPECT_FLOAT_EQ(offsetY(table), -260);
     EXPECT_EQ(cellEvents(), std::vector<std::string>{"cell table btn 1 cell1"});
     EXPECT_TRUE(log().contains("Cell Click Begin index 1 sprite btn cell cell1"));
-    EXPECT_TRUE(log().contains("Cell Click Ended index 1 sprite btn cell %"));
+    EXPECT_TRUE(log().contains("Cell Click Ended index 1 sprite btn cell cell1"));
     EXPECT_TRUE(log().contains("Table Clicked index 1 sprite btn cell cell1 table table Click->1()"));
 }
 
