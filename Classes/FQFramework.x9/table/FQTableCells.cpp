@@ -70,3 +70,12 @@ void FQTableCells::hideButton(const std::string& name) {
         if (at.x >= -1000 && at.y >= -1000) button->setPosition(at.x - 2000, at.y - 2000);
     }
 }
+
+void FQTableCells::showButton(const std::string& name) {
+    for (const eng::RefPtr<lh::LevelSprite>& button : cellButtons) {
+        if (button->name() != name) continue;
+        button->setVisible(true);
+        const eng::Vec2 at = button->position();
+        if (at.x < -1000 && at.y < -1000) button->setPosition(at.x + 2000, at.y + 2000);
+    }
+}
