@@ -33,7 +33,8 @@ void FQProgressTimer::postInit() {
     style_ = FQRecordChoice(record->style);
     ready_ = true;
     calculateClipRegion();
-    value_ = std::isnan(record->defaultValue) ? 0 : std::clamp(record->defaultValue, 0.0f, maxSeconds_);
+    value_ = FQRecordInRange(record->defaultValue, 0, maxSeconds_, "FQProgressTimer", "DefaultValue",
+                             uniqueName());
     paused_ = false;
     if (batch()) {
         setAnchorPoint({0, 0.5f});

@@ -30,7 +30,7 @@ void FQSlideBar::postInit() {
     knobOffsetLeft_ = FQdistW(record->btnOffsetLeft);
     knobOffsetRight_ = FQdistW(record->btnOffsetRight);
     knobUniqueName_ = record->btnUniqueName;
-    value_ = std::isnan(record->defaultValue) ? 0 : std::clamp(record->defaultValue, 0.0f, 1.0f);
+    value_ = FQRecordInRange(record->defaultValue, 0, 1, "FQSlideBar", "DefaultValue", uniqueName());
     direction_ = FQRecordChoice(record->direction);
     if (knobUniqueName_.empty())
         eng::log("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob", uniqueName().c_str());
