@@ -26,6 +26,11 @@ void FQProgressMeter::postInit() {
     setAnchorPoint({record->anchorPointX, record->anchorPointY});
     minimumDegree_ = record->minimumDegree;
     maximumDegree_ = record->maximumDegree;
+    // Well defined either way; kept, since swapping would turn the needle the other way round.
+    if (minimumDegree_ > maximumDegree_)
+        eng::log(
+            "FQProgressMeter: sprite %s: MinimumDegree %g is above MaximumDegree %g, the needle turns back",
+            uniqueName().c_str(), minimumDegree_, maximumDegree_);
     rotateDuration_ = record->progressSpeed;
     if (!(rotateDuration_ >= 0)) {
         eng::log("FQProgressMeter: sprite %s: ProgressSpeed %g is not a duration, taken as 0",
