@@ -11,6 +11,10 @@ if(TARGET rivavede3)
     add_test(NAME desktop_headless_run
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/headless-run.sh $<TARGET_FILE:rivavede3>)
     set_tests_properties(desktop_headless_run PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+    add_test(NAME desktop_replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/replay.sh $<TARGET_FILE:rivavede3>)
+    set_tests_properties(desktop_replay PROPERTIES TIMEOUT 600)
+    add_test(NAME desktop_soak COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/soak.sh $<TARGET_FILE:rivavede3> 10)
+    set_tests_properties(desktop_soak PROPERTIES TIMEOUT 900)
     if(NOT RV_SANITIZE)
         add_test(NAME desktop_window_smoke
             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/window-smoke.sh $<TARGET_FILE:rivavede3>)
@@ -18,5 +22,32 @@ if(TARGET rivavede3)
         # Sanitizers inflate memory, so the budget is only held against the plain build.
         add_test(NAME desktop_peak_memory COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/memory $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)
+    endif()
+endif()
+
+if(TARGET rivavede3)
+    # The linker writes link/rivavede3; build/rivavede3 is replaced by a rename, so a game started
+    # from it during a build never finds it missing or half written.
+    set_target_properties(rivavede3 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link)
+    add_custom_command(TARGET rivavede3 POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rivavede3> ${CMAKE_BINARY_DIR}/rivavede3.partial
+        COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/rivavede3.partial ${CMAKE_BINARY_DIR}/rivavede3
+        VERBATIM)
+
+    # `cmake --install`: the program finds its resources in ../share/rivavede3/ beside it.
+    include(GNUInstallDirs)
+    install(TARGETS rivavede3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/rivavede3)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+endif()
+
+# The host asks the X server itself whether a window manager runs (F11 on a bare server).
+if(TARGET rivavede3)
+    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+    target_link_libraries(rivavede3 PRIVATE PkgConfig::X11)
+    if(TARGET desktop_tests)
+        target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
     endif()
 endif()

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "FrameSkippingRenderer.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -16,43 +18,74 @@ constexpr float kLongestStep = 0.1f;
 constexpr float kTilt = 0.5f;
 constexpr int kMouseFinger = 0;
 
-float fittingScale(eng::Size frame) {
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// The largest scale at which the frame fits the usable screen, and the one to open with.
+float largestScale(eng::Size frame) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::clamp(std::min(usable.w * 0.95f / frame.width, usable.h * 0.95f / frame.height), 0.1f, 1.0f);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 4;
+    return std::max(0.1f, std::min(usable.w * 0.95f / frame.width, usable.h * 0.95f / frame.height));
 }
 } // namespace
 
-bool Host::open(eng::Size framePixels) {
+bool Host::open(eng::Size framePixels, std::string& error) {
     frame_ = framePixels;
     headless_ = options_.headless;
     std::unique_ptr<eng::SdlRenderer> renderer;
-    if (!headless_) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = display && *display, hasWayland = wayland && *wayland;
+    // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
+    // opens a window nobody sees.
+    if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!headless_ && (x11 || hasWayland)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            const float scale = options_.scale > 0 ? options_.scale : fittingScale(framePixels);
+            const float fits = largestScale(framePixels);
+            float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
+            if (scale > fits) {
+                std::fprintf(stderr, "rivavede3: --scale %.2g does not fit the screen; using %.2g\n",
+                             static_cast<double>(scale), static_cast<double>(fits));
+                scale = fits;
+            }
             renderer = eng::SdlRenderer::createWindow("Rivavede 3", framePixels, scale);
         }
-        if (!renderer) {
-            std::fprintf(stderr, "rivavede3: no display (%s); running headless\n", SDL_GetError());
-            headless_ = true;
-        }
     }
-    if (headless_) renderer = eng::SdlRenderer::createOffscreen(framePixels);
-    if (!renderer) return false;
-    renderer_ = renderer.get();
+    if (!headless_ && !renderer) {
+        if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                display, SDL_GetError());
+        else
+            std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
+        headless_ = true;
+        options_.autoplay = true;
+    }
+    std::unique_ptr<eng::Renderer> drawing;
+    if (headless_) {
+        auto offscreen = eng::SdlRenderer::createOffscreen(framePixels);
+        if (offscreen) {
+            auto skipping = std::make_unique<FrameSkippingRenderer>(std::move(offscreen));
+            offscreen_ = skipping.get();
+            drawing = std::move(skipping);
+        }
+    } else {
+        window_ = renderer.get();
+        drawing = std::move(renderer);
+    }
+    if (!drawing) {
+        error = std::string("cannot open a window or an offscreen frame: ") + SDL_GetError();
+        return false;
+    }
     auto* director = eng::Director::getInstance();
     director->setFrameSize(framePixels);
     director->setHasView(true);
-    director->setRenderer(std::move(renderer));
-    if (!options_.screenshotDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options_.screenshotDir, error);
-        if (error) {
-            std::fprintf(stderr, "rivavede3: cannot make %s: %s\n", options_.screenshotDir.c_str(),
-                         error.message().c_str());
-            return false;
-        }
-    }
+    director->setRenderer(std::move(drawing));
+    if (options_.autoplay && options_.replayFile.empty())
+        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); });
     return true;
 }
 
@@ -62,40 +95,74 @@ eng::Vec2 Host::designPoint(int frameX, int frameY) const {
     return eng::Director::getInstance()->designToFrameTransform().inverse().apply(framePoint);
 }
 
+void Host::deliver(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    using Phase = eng::TouchDispatcher::Phase;
+    if (record_) record_->events.push_back({static_cast<unsigned long>(frameNumber_), event});
+    auto* director = eng::Director::getInstance();
+    const eng::Vec2 point(event.x, event.y);
+    switch (event.kind) {
+    case Kind::TouchBegan:
+        director->touchDispatcher().queue(Phase::Began, event.finger, point);
+        break;
+    case Kind::TouchMoved:
+        director->touchDispatcher().queue(Phase::Moved, event.finger, point);
+        break;
+    case Kind::TouchEnded:
+        director->touchDispatcher().queue(Phase::Ended, event.finger, point);
+        break;
+    case Kind::Back:
+        director->deviceInput().queueBackKey();
+        break;
+    case Kind::Tilt: {
+        eng::Acceleration reading;
+        reading.x = event.x;
+        reading.y = event.y;
+        reading.z = -1;
+        reading.timestamp = clock_;
+        director->deviceInput().queueAcceleration(reading);
+        break;
+    }
+    case Kind::Background:
+        inBackground_ = true;
+        rvEnterBackground();
+        break;
+    case Kind::Foreground:
+        inBackground_ = false;
+        rvEnterForeground();
+        break;
+    }
+}
+
 void Host::queueTilt() {
-    eng::Acceleration reading;
-    reading.x = kTilt * tiltX_;
-    reading.y = kTilt * tiltY_;
-    reading.z = -1;
-    reading.timestamp = clock_;
-    eng::Director::getInstance()->deviceInput().queueAcceleration(reading);
+    deliver(
+        {InputEvent::Kind::Tilt, 0, kTilt * static_cast<float>(tiltX_), kTilt * static_cast<float>(tiltY_)});
 }
 
 void Host::pollEvents() {
-    using Phase = eng::TouchDispatcher::Phase;
-    auto& touches = eng::Director::getInstance()->touchDispatcher();
+    using Kind = InputEvent::Kind;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // A replayed run takes no input but the window's close.
+        if (replay_ && event.type != SDL_QUIT) continue;
         switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
-        case SDL_WINDOWEVENT:
-            // A minimised window is the phone's background; showing it again the foreground.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) rvEnterBackground();
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) rvEnterForeground();
-            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                touches.queue(Phase::Began, kMouseFinger, designPoint(event.button.x, event.button.y));
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                touches.queue(Phase::Ended, kMouseFinger, designPoint(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const eng::Vec2 at = designPoint(event.button.x, event.button.y);
+                deliver(
+                    InputEvent::touch(event.type == SDL_MOUSEBUTTONDOWN ? Kind::TouchBegan : Kind::TouchEnded,
+                                      at.x, at.y, kMouseFinger));
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
-                touches.queue(Phase::Moved, kMouseFinger, designPoint(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK) {
+                const eng::Vec2 at = designPoint(event.motion.x, event.motion.y);
+                deliver(InputEvent::touch(Kind::TouchMoved, at.x, at.y, kMouseFinger));
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -103,9 +170,9 @@ void Host::pollEvents() {
             const SDL_Keycode key = event.key.keysym.sym;
             if (down && !event.key.repeat &&
                 (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
-                eng::Director::getInstance()->deviceInput().queueBackKey();
-            } else if (down && key == SDLK_F11) {
-                renderer_->toggleFullscreen();
+                deliver({Kind::Back});
+            } else if (down && !event.key.repeat && key == SDLK_F11) {
+                fullscreen_.toggle(window_->window());
             } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
                 const int amount = down ? 1 : 0;
                 if (key == SDLK_LEFT) tiltX_ = -amount;
@@ -120,39 +187,93 @@ void Host::pollEvents() {
             break;
         }
     }
+    // A minimised or hidden window is the phone's background, showing it again the foreground.
+    // The window's state after the frame's events counts, not each event: making the window
+    // hides and shows it once before the game runs.
+    if (SDL_Window* window = window_->window(); window && !replay_) {
+        const bool away = SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
+    }
 }
 
 void Host::captureIfDue() {
-    if (options_.screenshotEvery <= 0) return;
-    const unsigned long frame = eng::Director::getInstance()->frameCount() + 1;
-    if (frame % static_cast<unsigned long>(options_.screenshotEvery) != 0) return;
+    const bool due = options_.screenshotEvery > 0 && (frameNumber_ + 1) % options_.screenshotEvery == 0;
+    if (offscreen_) offscreen_->drawNextFrame(due);
+    if (!due) return;
     char name[32];
-    std::snprintf(name, sizeof name, "frame-%06lu.png", frame);
-    renderer_->captureNextFrame((std::filesystem::path(options_.screenshotDir) / name).string());
+    std::snprintf(name, sizeof name, "frame-%06ld.png", frameNumber_ + 1);
+    const std::string path = (std::filesystem::path(options_.screenshotDir) / name).string();
+    (offscreen_ ? offscreen_->target() : *window_).captureNextFrame(path);
+}
+
+bool Host::finished() const {
+    if (quit_ || eng::Director::getInstance()->hasEnded()) return true;
+    if (options_.frames > 0 && frameNumber_ >= options_.frames) return true;
+    if (options_.levels > 0 && levels_ >= options_.levels) return true;
+    return replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame);
 }
 
 int Host::run() {
     auto* director = eng::Director::getInstance();
-    // Headless runs with a frame budget go as fast as they can; every other run keeps real time.
-    const bool paced = !(headless_ && options_.frames > 0);
+    stopSignal = 0;
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
+    // A run that is to repeat (headless, recorded or replayed) takes a fixed step. Headless runs
+    // that play or have an end go as fast as they can; every other run keeps real time.
+    const bool fixedStep = headless_ || record_ || replay_;
+    const bool paced = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
+    int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    long frames = 0;
-    while (!quit_ && !director->hasEnded() && (options_.frames < 0 || frames < options_.frames)) {
+    while (!finished()) {
+        if (stopSignal) {
+            // As the phone's background event: the board is stored and the record saved.
+            deliver({InputEvent::Kind::Background});
+            break;
+        }
         if (!headless_) pollEvents();
+        if (replay_) {
+            const auto& events = replay_->events;
+            while (replayed_ < events.size() &&
+                   events[replayed_].frame == static_cast<unsigned long>(frameNumber_))
+                deliver(events[replayed_++].event);
+        }
+        if (autoplayer_) autoplayer_->update(director->runningScene());
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
-        const float dt = headless_ ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
+        const float dt = fixedStep ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
         clock_ += dt;
         captureIfDue();
         director->mainLoop(dt);
-        ++frames;
+        ++frameNumber_;
+        if (const auto result = watch_.observe(director->runningScene(), dt)) {
+            std::printf("%s\n", result->line().c_str());
+            std::fflush(stdout);
+            ++levels_;
+        }
+        if (autoplayer_ || replay_) {
+            if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
+                std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
+                status = kStuck;
+                break;
+            }
+        }
         if (paced) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = director->animationInterval() - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
-    return 0;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    if (record_) {
+        record_->endFrame = static_cast<unsigned long>(frameNumber_);
+        std::string error;
+        if (!record_->write(options_.recordFile, error)) {
+            std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return status;
 }

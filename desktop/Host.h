@@ -1,30 +1,65 @@
 // Runs the director frame by frame: in an SDL window with real elapsed time (capped), mouse as
-// finger and keys as the phone's buttons, or headless into an offscreen frame at a fixed step.
+// finger and keys as the phone's buttons, or headless into an offscreen frame at a fixed step
+// that draws only the frames it saves. Every input goes through one path, so that a run can be
+// recorded, replayed, or played by the autoplayer; each finished level prints one line.
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "FullscreenToggle.h"
 #include "HostOptions.h"
+#include "autoplay/Autoplayer.h"
+#include "autoplay/InputRecording.h"
+#include "autoplay/LevelWatch.h"
+#include "autoplay/Watchdog.h"
 #include "engine/SdlRenderer.h"
+
+class FrameSkippingRenderer;
 
 class Host {
 public:
     explicit Host(const HostOptions& options) : options_(options) {}
-    // Opens the window (or the offscreen frame when there is no display or --headless asks).
-    bool open(eng::Size framePixels);
-    // Until the window closes, the director ends or --frames have run; the process exit code.
+    // Opens the window, or the offscreen frame when --headless asks or no display can be reached
+    // (then the game plays itself). False, with `error` set, when neither can be made.
+    bool open(eng::Size framePixels, std::string& error);
+    // Plays this recording back instead of taking input.
+    void replay(InputRecording recording) { replay_ = std::move(recording); }
+    // Records the run's input from here on.
+    void record(InputRecording header) { record_ = std::move(header); }
+    // Until the window closes, the director ends, SIGTERM or SIGINT, --frames or --levels; the
+    // process exit code. A signal first sends the game to the background, which saves it. A run
+    // that plays itself and gets stuck (Watchdog) ends with kStuck.
+    static constexpr int kStuck = 3;
     int run();
     bool isHeadless() const { return headless_; }
+    bool isAutoplaying() const { return autoplayer_ != nullptr; }
+    long levelsFinished() const { return levels_; }
 
 private:
     void pollEvents();
+    void deliver(const InputEvent& event);
     void queueTilt();
     eng::Vec2 designPoint(int frameX, int frameY) const;
     void captureIfDue();
+    bool finished() const;
 
     HostOptions options_;
     bool headless_ = false;
     bool quit_ = false;
-    eng::SdlRenderer* renderer_ = nullptr;
+    bool inBackground_ = false;
+    FullscreenToggle fullscreen_;
+    eng::SdlRenderer* window_ = nullptr;
+    FrameSkippingRenderer* offscreen_ = nullptr;
     eng::Size frame_;
     int tiltX_ = 0, tiltY_ = 0;
     double clock_ = 0;
+    long frameNumber_ = 0;
+    long levels_ = 0;
+    std::unique_ptr<Autoplayer> autoplayer_;
+    LevelWatch watch_;
+    Watchdog watchdog_;
+    std::optional<InputRecording> replay_;
+    std::size_t replayed_ = 0;
+    std::optional<InputRecording> record_;
 };

@@ -8,6 +8,12 @@
 struct HostOptions {
     static constexpr int kUsageError = 2;
 
+    // Where --start begins: the title screen, or a level's play scene.
+    struct Start {
+        int mode = 0; // a GAME_MODE; 0 is the title screen
+        int level = 1;
+    };
+
     bool headless = false;
     long frames = -1; // -1: until the window closes or the game ends
     long screenshotEvery = 0;
@@ -17,8 +23,18 @@ struct HostOptions {
     float scale = 0; // 0: as large as fits the screen, at most 1
     bool tall = false;
     bool help = false;
+    bool version = false;
+    std::string scene;
+    bool autoplay = false;
+    std::optional<unsigned> seed;
+    std::string recordFile;
+    std::string replayFile;
+    Start start;
+    long levels = -1; // -1: no limit
 
     // None, with `error` set to a message naming the problem, when the arguments are not valid.
     static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
+    // "classic", "puzzle:L" or "libra:L" (L from 1).
+    static std::optional<Start> parseStart(const std::string& text);
     static const char* usage();
 };

@@ -3,23 +3,66 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
+#include "AudioProbe.h"
 #include "DemoScene.h"
+#include "FQFramework.x9/util/FQMath.h"
 #include "Host.h"
-#include "scenes/Loading.h"
+#include "WritableFolder.h"
 #include "android/AppEntry.h"
+#include "board/GameBoard.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Singletons.h"
+#include "player/Player.h"
+#include "scenes/Loading.h"
+#include "scenes/SceneCatalog.h"
 
 #ifndef RV_RESOURCES_DIR
 #define RV_RESOURCES_DIR "Resources"
 #endif
 
+namespace {
+
+// The record's version (Player::checkVersion) and the program's are one.
+constexpr const char* kVersion = "1.1";
+
+// An installed program keeps its resources beside it in share/; a build uses the source tree's.
+std::string defaultResources() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed = std::filesystem::path(base) / "../share/rivavede3/Resources";
+        SDL_free(base);
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
+    }
+    return RV_RESOURCES_DIR;
+}
+
+// The engine's own demo, the host's one scene beside the game's catalog.
+constexpr const char* kDemoScene = "demo";
+
+std::string catalogNames() {
+    std::string names = kDemoScene;
+    for (const NamedScene& entry : sceneCatalog())
+        names += std::string(", ") + entry.name;
+    return names;
+}
+
+std::string startText(const HostOptions::Start& start) {
+    if (start.mode == GAME_MODE_CLASSIC) return "classic";
+    if (start.mode == GAME_MODE_PUZZLE) return "puzzle:" + std::to_string(start.level);
+    if (start.mode == GAME_MODE_LIBRA) return "libra:" + std::to_string(start.level);
+    return "title";
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "rivavede3: %s\n%s", error.c_str(), HostOptions::usage());
         return HostOptions::kUsageError;
@@ -28,32 +71,112 @@ int main(int argc, char** argv) {
         std::printf("%s", HostOptions::usage());
         return 0;
     }
-    const std::string resources = options->resourcesDir.empty() ? RV_RESOURCES_DIR : options->resourcesDir;
+    if (options->version) {
+        std::printf("rivavede3 %s\n", kVersion);
+        return 0;
+    }
+    const std::string resources = options->resourcesDir.empty() ? defaultResources() : options->resourcesDir;
     if (!std::filesystem::is_directory(resources)) {
         std::fprintf(stderr, "rivavede3: no resources folder at %s (use --resources DIR)\n",
                      resources.c_str());
         return HostOptions::kUsageError;
     }
+    if (!options->scene.empty()) {
+        bool known = options->scene == kDemoScene;
+        for (const NamedScene& entry : sceneCatalog())
+            known = known || options->scene == entry.name;
+        if (!known) {
+            std::fprintf(stderr, "rivavede3: no scene \"%s\"; scenes: %s\n", options->scene.c_str(),
+                         catalogNames().c_str());
+            return HostOptions::kUsageError;
+        }
+    }
+
+    // A replay begins as its recording did.
+    std::optional<InputRecording> replay;
+    if (!options->replayFile.empty()) {
+        replay = InputRecording::read(options->replayFile, error);
+        if (!replay) {
+            std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
+            return 1;
+        }
+        options->seed = replay->seed;
+        options->tall = replay->tall;
+        options->levels = replay->levels;
+        if (replay->start != "title") options->start = *HostOptions::parseStart(replay->start);
+    }
+    if (!options->screenshotDir.empty()) {
+        if (const std::string why = WritableFolder::problem(options->screenshotDir); !why.empty()) {
+            std::fprintf(stderr, "rivavede3: cannot write screenshots to %s: %s\n",
+                         options->screenshotDir.c_str(), why.c_str());
+            return 1;
+        }
+    }
+
     auto* files = eng::FileUtils::getInstance();
     files->setSearchPaths({});
     files->addResourceRoot(resources);
-    if (!options->dataDir.empty()) files->setWritablePath(options->dataDir);
+    std::string dataDir = options->dataDir;
+    if (dataDir.empty()) {
+        // Asking makes the folder, and says so when it cannot; the line below says it once.
+        const eng::LogSink previous = eng::setLogSink([](eng::LogLevel, const std::string&) {});
+        dataDir = files->writablePath();
+        eng::setLogSink(previous);
+    }
+    // Without a folder to write, the game still runs, on a store that lives as long as the run.
+    std::filesystem::path scratchData;
+    if (const std::string why = WritableFolder::problem(dataDir); !why.empty()) {
+        std::fprintf(stderr, "rivavede3: cannot write to the data folder %s: %s; progress will not be kept\n",
+                     dataDir.c_str(), why.c_str());
+        char scratch[] = "/tmp/rivavede3-unsaved-XXXXXX";
+        if (mkdtemp(scratch)) scratchData = scratch;
+        files->setWritablePath(scratchData.string());
+    } else {
+        files->setWritablePath(dataDir);
+    }
 
     Host host(*options);
     const eng::Size frame{640, options->tall ? 1136.0f : 960.0f};
-    if (!host.open(frame)) {
-        std::fprintf(stderr, "rivavede3: cannot open a window or an offscreen frame: %s\n", SDL_GetError());
+    if (!host.open(frame, error)) {
+        std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
         return 1;
     }
-    if (host.isHeadless()) eng::AudioEngine::setSilent(true);
+    if (host.isHeadless())
+        eng::AudioEngine::setSilent(true);
+    else
+        AudioProbe::openQuietly();
 
-    // Until the title screen exists, the loading scene hands over to the engine demo.
-    Loading::setNextSceneFactory([] { return DemoScene::scene(); });
+    const unsigned seed = options->seed ? *options->seed : static_cast<unsigned>(std::time(nullptr));
+    FQMath::setSeed(seed);
+    if (replay) host.replay(std::move(*replay));
+    if (!options->recordFile.empty()) {
+        InputRecording header;
+        header.seed = seed;
+        header.start = startText(options->start);
+        header.tall = options->tall;
+        header.levels = options->levels;
+        host.record(std::move(header));
+    }
+
+    if (options->scene == kDemoScene) {
+        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
+    } else if (!options->scene.empty()) {
+        Loading::setNextSceneFactory([name = options->scene] { return sceneNamed(name); });
+    } else if (options->start.mode != 0) {
+        Loading::setNextSceneFactory([start = options->start] {
+            Player* player = Player::sharedPlayer();
+            player->gameMode = start.mode;
+            player->setGameLevel(start.level);
+            return GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(start.mode));
+        });
+    }
     rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 
     const int status = host.run();
     rvShutdownGame();
     eng::resetSingletons();
     SDL_Quit();
+    std::error_code ignored;
+    if (!scratchData.empty()) std::filesystem::remove_all(scratchData, ignored);
     return status;
 }

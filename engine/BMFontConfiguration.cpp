@@ -1,6 +1,7 @@
 #include "engine/BMFontConfiguration.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -22,22 +23,13 @@ void destroyCache() {
     cache() = nullptr;
 }
 
-bool isCodePoint(float id) {
-    return id >= 0 && id <= 0x10FFFF;
-}
+constexpr float kMaxCodePoint = 0x10FFFF;
+constexpr float kMaxPage = 255;
 
 // The tag of a line and its key=value pairs; values may be quoted.
 struct FntLine {
     std::string tag;
     std::map<std::string, std::string> values;
-
-    bool number(const char* key, float& out) const {
-        auto found = values.find(key);
-        if (found == values.end()) return false;
-        const std::string& text = found->second;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return error == std::errc() && end == text.data() + text.size();
-    }
 };
 
 FntLine splitLine(const std::string& line) {
@@ -110,17 +102,35 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
         logError("BMFont: %s line %d: %s", fileName.c_str(), lineNumber, what);
         return false;
     };
+    // The value of `key` when it is a number within [low, high] (and whole, when asked); anything
+    // else refuses the file with the key named. Written so that NaN fails the range test.
+    auto number = [&](const FntLine& line, const char* key, float low, float high, float& out,
+                      bool whole = false) {
+        const auto found = line.values.find(key);
+        if (found == line.values.end()) {
+            logError("BMFont: %s line %d: %s is missing", fileName.c_str(), lineNumber, key);
+            return false;
+        }
+        const std::string& value = found->second;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+        if (error != std::errc() || end != value.data() + value.size() || !(out >= low && out <= high) ||
+            (whole && out != std::floor(out))) {
+            logError("BMFont: %s line %d: %s=%s is not a %snumber from %g to %g", fileName.c_str(),
+                     lineNumber, key, value.c_str(), whole ? "whole " : "", low, high);
+            return false;
+        }
+        return true;
+    };
     while (std::getline(lines, raw)) {
         ++lineNumber;
         const FntLine line = splitLine(raw);
         if (line.tag == "common") {
-            if (!line.number("lineHeight", lineHeight_) || lineHeight_ <= 0)
-                return fail("no valid lineHeight");
+            if (!number(line, "lineHeight", 1, kMaxLineHeight, lineHeight_)) return false;
         } else if (line.tag == "page") {
             float id = 0;
+            if (!number(line, "id", 0, kMaxPage, id, true)) return false;
             auto file = line.values.find("file");
-            if (!line.number("id", id) || id < 0 || id > 255 || file == line.values.end())
-                return fail("a page needs an id and a file");
+            if (file == line.values.end()) return fail("a page needs a file");
             const std::string local = directory + "/" + file->second;
             Texture2D* texture = TextureCache::getInstance()->addImage(
                 FileUtils::getInstance()->isFileExist(local) ? local : file->second);
@@ -130,26 +140,29 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             pages_[static_cast<std::size_t>(id)] = texture;
         } else if (line.tag == "char") {
             Glyph g;
-            float id = 0, x = 0, y = 0, w = 0, h = 0, page = 0;
-            if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) ||
-                !line.number("width", w) || !line.number("height", h) || !line.number("xoffset", g.xOffset) ||
-                !line.number("yoffset", g.yOffset) || !line.number("xadvance", g.xAdvance) ||
-                !isCodePoint(id) || w < 0 || h < 0)
-                return fail("a char needs id, x, y, width, height, xoffset, yoffset and xadvance");
-            line.number("page", page);
-            g.page = page >= 0 && page <= 255 ? static_cast<int>(page) : -1;
-            if (g.page < 0 || static_cast<std::size_t>(g.page) >= pages_.size() || !pages_[g.page])
+            float id = 0, page = 0, x = 0, y = 0, w = 0, h = 0;
+            if (!number(line, "id", 0, kMaxCodePoint, id, true)) return false;
+            if (line.values.count("page") && !number(line, "page", 0, kMaxPage, page, true)) return false;
+            g.page = static_cast<int>(page);
+            if (static_cast<std::size_t>(g.page) >= pages_.size() || !pages_[g.page])
                 return fail("a char names a page that was not given before it");
-            if (x < 0 || y < 0 || x + w > pages_[g.page]->pixelsWide() ||
-                y + h > pages_[g.page]->pixelsHigh())
-                return fail("a char lies outside its page");
+            // The rectangle lies inside its page; offsets and advance reach no further than its size.
+            const auto pageW = static_cast<float>(pages_[g.page]->pixelsWide());
+            const auto pageH = static_cast<float>(pages_[g.page]->pixelsHigh());
+            if (!number(line, "x", 0, pageW, x) || !number(line, "y", 0, pageH, y) ||
+                !number(line, "width", 0, pageW - x, w) || !number(line, "height", 0, pageH - y, h) ||
+                !number(line, "xoffset", -pageW, pageW, g.xOffset) ||
+                !number(line, "yoffset", -pageH, pageH, g.yOffset) ||
+                !number(line, "xadvance", -pageW, pageW, g.xAdvance))
+                return false;
             g.rect = Rect(x, y, w, h);
             glyphs_[static_cast<uint32_t>(id)] = g;
         } else if (line.tag == "kerning") {
             float first = 0, second = 0, amount = 0;
-            if (!line.number("first", first) || !line.number("second", second) ||
-                !line.number("amount", amount) || !isCodePoint(first) || !isCodePoint(second))
-                return fail("a kerning needs first, second and amount");
+            if (!number(line, "first", 0, kMaxCodePoint, first, true) ||
+                !number(line, "second", 0, kMaxCodePoint, second, true) ||
+                !number(line, "amount", -kMaxLineHeight, kMaxLineHeight, amount))
+                return false;
             kernings_[{static_cast<uint32_t>(first), static_cast<uint32_t>(second)}] = amount;
         }
     }

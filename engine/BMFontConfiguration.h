@@ -26,6 +26,10 @@ public:
     static BMFontConfiguration* createFromText(const std::string& text, const std::string& directory,
                                                const std::string& fileName);
 
+    // Line heights and kerning amounts beyond this many pixels are refused, as are offsets and
+    // advances beyond the glyph's page: no real font comes near, and labels stay finite.
+    static constexpr float kMaxLineHeight = 4096;
+
     const Glyph* glyph(uint32_t codepoint) const;
     // True the first time a character missing from the font is asked about, so it is logged once.
     bool isFirstMiss(uint32_t codepoint) const { return misses_.insert(codepoint).second; }

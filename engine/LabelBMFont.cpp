@@ -42,14 +42,20 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
                                  TextAlignment alignment) {
-    return createAutoreleased(
-        new LabelBMFont, [&](LabelBMFont* l) { return l->initWithFont(text, fntFile, width, alignment); });
+    BMFontConfiguration* font = BMFontConfiguration::configurationFor(fntFile);
+    return font ? createWithFont(text, font, fntFile, width, alignment) : nullptr;
 }
 
-bool LabelBMFont::initWithFont(const std::string& text, const std::string& fntFile, float width,
-                               TextAlignment alignment) {
-    font_ = BMFontConfiguration::configurationFor(fntFile);
-    if (!font_) return false;
+LabelBMFont* LabelBMFont::createWithFont(const std::string& text, BMFontConfiguration* font,
+                                         const std::string& fntFile, float width, TextAlignment alignment) {
+    return createAutoreleased(new LabelBMFont, [&](LabelBMFont* l) {
+        return l->initWithFont(text, font, fntFile, width, alignment);
+    });
+}
+
+bool LabelBMFont::initWithFont(const std::string& text, BMFontConfiguration* font, const std::string& fntFile,
+                               float width, TextAlignment alignment) {
+    font_ = font;
     fntFile_ = fntFile;
     width_ = width;
     alignment_ = alignment;

@@ -16,6 +16,10 @@ public:
     // width of 0 the lines align inside the widest one.
     static LabelBMFont* create(const std::string& text, const std::string& fntFile, float width = 0,
                                TextAlignment alignment = TextAlignment::Left);
+    // The same with a font already read; `fntFile` names it in log lines.
+    static LabelBMFont* createWithFont(const std::string& text, BMFontConfiguration* font,
+                                       const std::string& fntFile, float width = 0,
+                                       TextAlignment alignment = TextAlignment::Left);
 
     void setString(const std::string& text);
     const std::string& string() const { return text_; }
@@ -28,8 +32,8 @@ public:
 
 private:
     LabelBMFont() = default;
-    bool initWithFont(const std::string& text, const std::string& fntFile, float width,
-                      TextAlignment alignment);
+    bool initWithFont(const std::string& text, BMFontConfiguration* font, const std::string& fntFile,
+                      float width, TextAlignment alignment);
     void layoutLetters();
 
     RefPtr<BMFontConfiguration> font_;

@@ -45,6 +45,8 @@ public:
     // A pixel of the offscreen frame, origin bottom-left; transparent black outside it or in a window.
     Color4B pixelAt(int x, int y) const;
     bool isAccelerated() const { return targetTexture_ != nullptr; }
+    // The window, or null offscreen.
+    SDL_Window* window() const { return window_; }
 
     void setClearColor(Color4B color) { clearColor_ = color; }
     void toggleFullscreen();

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "FQFramework.x9/util/FQCSVFileReader.h"
-#include "level/GBLayout.h"
 #include "engine/Log.h"
+#include "level/GBLayout.h"
 
 namespace {
 void require(bool condition) {

@@ -24,7 +24,8 @@ void mendChecksums(std::vector<uint8_t>& file) {
         const uint32_t length = bigEndian(&file[at]);
         if (length > file.size() - at - 12) return;
         const uint32_t crc = libdeflate_crc32(0, &file[at + 4], length + 4);
-        for (int i = 0; i < 4; ++i) file[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            file[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
         at += size_t{length} + 12;
     }
 }

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "social/FQFBResponseParser.h"
 #include "engine/Log.h"
+#include "social/FQFBResponseParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (eng::setLogSink([](eng::LogLevel, const std::string&) {}), true);

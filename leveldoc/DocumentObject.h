@@ -29,6 +29,7 @@ public:
 
 protected:
     void takeDescription(const NodeDescription& description);
+    void setUniqueName(const std::string& name) { uniqueName_ = name; }
 
 private:
     friend class LevelLoader;

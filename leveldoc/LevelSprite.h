@@ -32,6 +32,13 @@ public:
     // Runs once the sprite is placed and its record attached; widgets read their record here.
     virtual void postInit() {}
 
+    // Names a sprite made in code (unique name and node name alike); a loader's lookup keeps the
+    // name it placed the sprite under.
+    void setUniqueName(const std::string& name) {
+        DocumentObject::setUniqueName(name);
+        setName(name);
+    }
+
     const std::string& sheetDocument() const { return document_; }
     const std::string& sheetName() const { return sheet_; }
     const std::string& pictureName() const { return picture_; }

@@ -1,11 +1,11 @@
 #include "board/GameBoard.h"
 
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GameParams.h"
-#include "player/Player.h"
-#include "board/TileClass.h"
 #include "android/bridge/Rivavede3Bridge.h"
+#include "board/TileClass.h"
+#include "level/GameParams.h"
 #include "leveldoc/CustomClassRegistry.h"
+#include "player/Player.h"
 
 GameBoard* GameBoard::alloc() {
     return new GameBoard;
@@ -36,6 +36,7 @@ bool GameBoard::initWithGameMode(GAME_MODE mode) {
         if ((mode == GAME_MODE_CLASSIC || mode == GAME_MODE_LIBRA) && player->gameLevel() == 0)
             player->setGameLevel(1);
         touchActive = false;
+        setupBackground();
         setupFSM();
     }
     showBannerAdJNI(1);

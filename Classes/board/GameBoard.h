@@ -1,8 +1,13 @@
 // The play scene: one layer on the document "gp" that owns the board, its tiles and grids, and
 // the state machine that runs a level. The class is spread over files by concern:
 //   GameBoard.cpp        creation, document, frame tick, cell positions
-//   GameBoardStates.cpp  the state table and the level's start
+//   GameBoardStates.cpp  the state table, the level's start, the end of a move, the level timer
+//   GameBoardBonus.cpp   the favourite-colour bonus of a won level
+//   GameBoardLevelEnd.cpp  the end of a level, won or lost
+//   GameBoardControls.cpp  stage entry and exit, pause, tilt, the pause button and the back key
+//   GameBoardDialogs.cpp  the dialogs the play scene opens, and the scenes it goes on to
 //   GameBoardSetup.cpp   slot flags and line extents from the level's layout
+//   GameBoardPresentation.cpp  background, plates, border, clipping and the floating texts
 //   GameBoardMatch.cpp   the query grid, group search and scoring
 //   GameBoardDrop.cpp    adding and removing tiles, falling and filling
 //   GameBoardBombs.cpp   bombs, line bombs and biscuits
@@ -14,16 +19,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "FQFramework.x9/fsm/FSM.h"
+#include "FQFramework.x9/layer/FQLayer.h"
+#include "FQFramework.x9/table/NodeClipped.h"
 #include "board/Blocks.h"
 #include "board/BoardTypes.h"
-#include "FQFramework.x9/layer/FQLayer.h"
-#include "FQFramework.x9/fsm/FSM.h"
 #include "board/LineDrag.h"
 #include "board/MoveSearch.h"
 #include "board/ValidMove.h"
-#include "engine/ClippingRectNode.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "leveldoc/TouchInfo.h"
 
 class GBLevelReq;
@@ -37,7 +44,14 @@ public:
     static constexpr int kTileTag = 14;
     static constexpr int kTileZ = 40;
     static constexpr int kStoneZ = 30;
+    // Drawing order on the layer; plates and tiles within the tile layer.
+    static constexpr int kBackgroundZ = -10;
+    static constexpr int kFloatingStarsZ = -9;
     static constexpr int kClipNodeZ = 10;
+    static constexpr int kBorderZ = 50;
+    static constexpr int kPopUpZ = 90;
+    static constexpr int kDialogZ = 200;
+    static constexpr int kPlateZ = 20;
     // Paced handlers run at most this often.
     static constexpr float kRemovalInterval = 0.07f;
     static constexpr float kDropInterval = 0.05f;
@@ -53,7 +67,17 @@ public:
     // State machine.
     void setupFSM();
     void fsmUpdate(float dt);
+    // The dialogs' answers: the name of the button that closed each.
     void levelReqClicked(const std::string& name);
+    void chooseCandyClicked(const std::string& name);
+    void gameSettingsClicked(const std::string& name);
+    void gameOverClicked(const std::string& name);
+    // Every 0.1 s of a level in play; a time level that runs out fails at a whole second.
+    void updateLevelElapsedTime(float dt);
+    void showGameOverDialog();
+    void changeToLevelSelectorScene();
+    void changeToMainMenuScene();
+    void changeToStarAwardScene();
 
     // Cell centres in the tile layer's space; row 0 is at the top.
     eng::Vec2 positionOfTileAtXY(int x, int y) const;
@@ -61,8 +85,14 @@ public:
         return positionOfTileAtXY(static_cast<int>(cell.x), static_cast<int>(cell.y));
     }
 
-    // Layout.
+    // Layout and presentation (GameBoardSetup.cpp, GameBoardPresentation.cpp).
+    void setupBackground();
+    // Cross-fades to the level's background; the four pictures change every two levels.
+    void changeBackgroundForLevel(int level);
     void setupLayoutForLevel(int level);
+    void setGameAreaClippingMask();
+    void drawBorders();
+    void drawBorderLinesAtXY(int x, int y);
     bool isInside(int x, int y) const { return x >= 0 && x < cols && y >= 0 && y < rows; }
     bool isSlot(int x, int y) const { return isInside(x, y) && slots[cellIndex(x, y)]; }
     // First and last slot of a line, and the span between them; -1 for a line without slot.
@@ -114,10 +144,11 @@ public:
     void removeStoneAtXY(int x, int y, float delay);
     void cleanUpStones();
 
-    // Filled by the presentation work; until then they do nothing, or only log.
+    // Floating texts on the layer; an empty sound plays nothing.
     void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
+    void showPopUpWord(const std::string& text, eng::Vec2 position, const std::string& sound, float delay);
+    // One word of the stored grade at random, then the grade is cleared.
     void showCompliment();
-    void showPopUpWord(const std::string& word, const std::string& sound, eng::Vec2 position, float delay);
 
     // Drag moves of rows and columns (GameBoardDrag.cpp), through the touch observers of every
     // tile on the board.
@@ -138,6 +169,8 @@ public:
     // (GameBoardRepair.cpp).
     // Searches rows (true) or columns (false) from a random one; none when no shift matches.
     eng::RefPtr<ValidMove> getValidMoveHorizontal(bool rows);
+    // What the move search reads of the board now.
+    MoveSearch::Board searchSnapshot() const;
     // Keeps the stored move, or finds one, or goes to "fsmNoMove".
     void findHintMove();
     // Replaces tiles of ready-made matches, then single tiles until the board has a move.
@@ -154,10 +187,16 @@ public:
     void updateLibraBalance(int colour);
     void recordStarAwards();
 
-    // Saved games (GameBoardSaveState.cpp): the board as text in the player record. The board
-    // observes the background notification while it is on the stage.
+    // On the stage the board observes the background notification and is resumed; off it, paused.
     void onEnter() override;
     void onExit() override;
+    void gameWillPause() override;
+    void gameWillResume() override;
+    void didAccelerate(const eng::Acceleration& reading) override;
+    void keyBackClicked() override;
+    void FQButtonClickedForUniqueName(const std::string& name) override;
+
+    // Saved games (GameBoardSaveState.cpp): the board as text in the player record.
     std::string serializeToString() const;
     // Stores the board text while a level is in progress, then saves the player record.
     void saveGameState(eng::Ref* observer = nullptr);
@@ -205,8 +244,15 @@ public:
     eng::RefPtr<Blocks> queryGrid;
     std::array<uint8_t, kBoardCells> slots{};
     std::array<uint8_t, kBoardCells> startLocked{};
-    eng::ClippingRectNode* clipNode = nullptr;
+    NodeClipped* clipNode = nullptr;
     eng::Node* tileLayer = nullptr;
+    eng::Node* borderNode = nullptr;
+    // The slots covered by few rectangles, in the clip node's points.
+    std::vector<eng::Rect> clipRects;
+    eng::Sprite* background = nullptr;
+    eng::Vec2 backgroundBase;
+    eng::Vec2 tilt; // low-pass filtered accelerometer reading
+    lh::LevelSprite* livesLabel = nullptr;
 
     // The second line that moves with a dragged one, and the wrap-around copies of both.
     eng::Vec2 partnerLine{-1, -1};
@@ -216,6 +262,7 @@ public:
     int chain = 0;
     COMPLIMENT_WORD compliment = COMPLIMENT_WORD_NONE;
     bool bonusActive = false;
+    int32_t favouriteColour = -1; // chosen for the bonus
     int specialTilesOnBoard = 0;
     int lockTilesOnBoard = 0;
     bool largeTileOnBoard = false;
@@ -251,6 +298,17 @@ private:
     GameBoard() = default;
 
     TileClass* tileAt(int x, int y) const;
+    // The document's sprite of that name; a missing one is logged, naming the document.
+    lh::LevelSprite* documentSprite(const std::string& name) const;
+    // Shows `text` on the document's bitmap-font label of that name.
+    void setLabelText(const std::string& name, const std::string& text);
+    void showLives();
+    void placeTilePlates();
+    // Chain and compliment at the start of each explosion pass of the bonus.
+    void startBonusPass();
+    void openSettings();
+    void openChooseCandyDialog();
+    void openGameOverDialog();
     // Whether the paced handler may run now, `interval` after its last run in this state.
     bool pacedRunDue(float interval);
     // Keeps the large candy's halves level by pushing tiles out below the board.
@@ -275,7 +333,6 @@ private:
     LineDrag::Limits dragLimits() const;
     void cloneLineToDummy(bool column);
     void slideDraggedLineBack();
-    MoveSearch::Board searchSnapshot() const;
     // Returns the number of tiles replaced.
     int replaceOneTilePerGroup();
     // False when no tile may be replaced.

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
 #include "FQFramework.x9/effects/FQEffect.h"
 #include "FQFramework.x9/util/FQMath.h"
-#include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
 #include "board/TileClass.h"
 #include "engine/Actions.h"
+#include "level/GameParams.h"
 #include "leveldoc/LevelLoader.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
 #include "board/LineDrag.h"
 #include "board/TileClass.h"
 #include "engine/Actions.h"
+#include "level/GameParams.h"
 
 namespace {
 

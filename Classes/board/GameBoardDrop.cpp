@@ -1,14 +1,14 @@
 // Putting tiles on the board and taking them off, the stability tests, the start-of-level fill,
 // and the drop state that lets tiles fall and new ones fall in.
-#include "FQFramework.x9/util/FQMath.h"
-#include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/sound/FQMusicBox.h"
+#include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
-#include "player/Player.h"
 #include "board/TileClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
+#include "level/GameParams.h"
+#include "player/Player.h"
 
 TileClass* GameBoard::addTileAt(int x, int y, TILE_TYPE type, int colour, TILE_CREATE_EFFECT effect,
                                 float delay) {
@@ -140,8 +140,8 @@ void GameBoard::doneMovingTileWithEffectWithSfx(eng::Node* node) {
     doneMovingTileWithEffect(node);
 }
 
-// Later: the level timer starts here, and the objective panel learns the locks and biscuits.
 void GameBoard::fsmFillTilesOnEnter(float) {
+    schedule(&GameBoard::updateLevelElapsedTime, 0.1f);
     setupLayoutForLevel(player->gameLevel());
     const std::string stored = player->levelBoardString();
     if ((gameMode == GAME_MODE_CLASSIC || gameMode == GAME_MODE_LIBRA) && !stored.empty()) {

@@ -5,9 +5,9 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
+#include "board/TileClass.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
-#include "board/TileClass.h"
 
 namespace {
 

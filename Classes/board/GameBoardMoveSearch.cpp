@@ -2,11 +2,11 @@
 // flashing while the player hesitates.
 #include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
 #include "board/MoveSearch.h"
 #include "board/TileClass.h"
 #include "board/ValidMove.h"
 #include "engine/Log.h"
+#include "level/GameParams.h"
 
 MoveSearch::Board GameBoard::searchSnapshot() const {
     MoveSearch::Board board;

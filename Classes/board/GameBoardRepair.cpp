@@ -7,13 +7,13 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
-#include "player/Player.h"
 #include "board/TileClass.h"
 #include "board/ValidMove.h"
 #include "engine/Actions.h"
 #include "engine/Eases.h"
 #include "engine/Log.h"
+#include "level/GameParams.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ bool GameBoard::timedActionDue(float wait) {
 }
 
 void GameBoard::fsmNoMoveOnEnter(float) {
-    showPopUpWord("No Move", "voiceNoMove.mp3", FQccp(160, 265), 0);
+    showPopUpWord("No Move", FQccp(160, 265), "voiceNoMove.mp3", 0);
     if (gameMode == GAME_MODE_LIBRA) {
         fsm->changeState("fsmBoardRegenerate");
         return;
@@ -145,12 +145,14 @@ void GameBoard::fsmNoMoveOnEnter(float) {
         return;
     }
     player->totalLives = std::max(0, player->totalLives - 1);
+    showLives();
     fsm->changeState("fsmBoardRegenerate");
 }
 
 void GameBoard::fsmBoardRegenerateOnEnter(float) {
-    // The board drops out of sight while it is repaired.
-    if (eng::Node* node = clipNode) {
+    // The board drops out of sight while it is repaired, its border with it.
+    for (eng::Node* node : {static_cast<eng::Node*>(clipNode), borderNode}) {
+        if (!node) continue;
         node->runAction(
             eng::Sequence::create({eng::DelayTime::create(0.9f),
                                    eng::EaseBackIn::create(eng::MoveBy::create(0.9f, {0, FQdistW(-480)}))}));
@@ -164,7 +166,8 @@ void GameBoard::fsmBoardRegenerateOnExecute(float) {
 }
 
 void GameBoard::fsmBoardRegenerateOnExit(float) {
-    if (eng::Node* node = clipNode) {
+    for (eng::Node* node : {static_cast<eng::Node*>(clipNode), borderNode}) {
+        if (!node) continue;
         node->runAction(
             eng::Sequence::create({eng::EaseBackOut::create(eng::MoveBy::create(1, {0, FQdistW(480)})),
                                    eng::Place::create(FQccp(params->boardOrigin))}));
@@ -172,5 +175,5 @@ void GameBoard::fsmBoardRegenerateOnExit(float) {
 }
 
 void GameBoard::fsmNoMoveWithoutCoinsOnExecute(float) {
-    if (timedActionDue(1)) showPopUpWord("No more\nlives", "voiceGameOver.mp3", FQccp(165, 265), 0.5f);
+    if (timedActionDue(1)) showPopUpWord("No more\nlives", FQccp(165, 265), "voiceGameOver.mp3", 0.5f);
 }

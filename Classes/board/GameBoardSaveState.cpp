@@ -1,26 +1,10 @@
 // Saved games: the board written into the player record as text, and rebuilt from it when a
 // Classic or Libra game is resumed.
 #include "board/GameBoard.h"
-#include "player/Player.h"
 #include "board/SavedBoardText.h"
 #include "board/TileClass.h"
 #include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-
-namespace {
-constexpr const char* kSaveNotification = "kGBSaveGameStateNotification";
-}
-
-void GameBoard::onEnter() {
-    eng::NotificationCenter::getInstance()->addObserver(this, &GameBoard::saveGameState, kSaveNotification);
-    FQLayer::onEnter();
-}
-
-void GameBoard::onExit() {
-    // The centre keeps a plain pointer: a board that left the stage must not be called.
-    eng::NotificationCenter::getInstance()->removeObserver(this, kSaveNotification);
-    FQLayer::onExit();
-}
+#include "player/Player.h"
 
 std::string GameBoard::serializeToString() const {
     SavedBoardText::Board board;

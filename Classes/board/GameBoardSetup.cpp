@@ -3,14 +3,14 @@
 #include "FQFramework.x9/util/FQUtil.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
 #include "board/LineDrag.h"
 #include "board/TileClass.h"
+#include "level/GameParams.h"
 #include "leveldoc/LevelLoader.h"
 
 void GameBoard::setupLayoutForLevel(int) {
     if (!clipNode) {
-        clipNode = eng::ClippingRectNode::create(eng::Rect());
+        clipNode = NodeClipped::create();
         addChild(clipNode, kClipNodeZ);
     }
     if (!tileLayer) {
@@ -46,13 +46,14 @@ void GameBoard::setupLayoutForLevel(int) {
     clipNode->setAnchorPoint({0, 0});
     clipNode->setPosition(FQccp(params->boardOrigin));
     clipNode->setContentSize(params->boardSize);
-    clipNode->setClippingRegion({{0, 0}, params->boardSize});
     tileLayer->stopAllActions();
     tileLayer->setAnchorPoint({0, 0});
     tileLayer->setPosition(eng::Vec2());
     const FQUtil* screen = FQUtil::sharedManager();
     tileLayer->setScale(screen->contentScaleFactor.x, screen->contentScaleFactor.y);
-    // Later: the plates, the clipping mask of the layout's shape and the border.
+    placeTilePlates();
+    setGameAreaClippingMask();
+    drawBorders();
 }
 
 // A line's first and last slot, or -1 for a line without one; the span runs from first to last.

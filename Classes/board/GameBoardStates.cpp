@@ -1,12 +1,10 @@
-// The play state machine: its table of states, the start of a level, and the hand-over from the
-// objective dialog. Handlers whose bodies say "later" are filled by the work on drag moves, move
-// search, objectives, presentation, dialogs and saved games.
+// The play state machine: its table of states, the start of a level, the end of a move and the
+// level timer.
 #include "FQFramework.x9/sound/FQMusicBox.h"
+#include "FQFramework.x9/util/FQString.h"
 #include "board/GameBoard.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
-#include "board/TileClass.h"
-#include "engine/Log.h"
 
 void GameBoard::setupFSM() {
     fsm = FSM::create();
@@ -40,14 +38,22 @@ void GameBoard::setupFSM() {
 
 void GameBoard::fsmInitOnEnter(float) {}
 
-// Later: the level label, background and lives label.
 void GameBoard::fsmGameInProgressOnEnter(float) {
     const int level = player->gameLevel();
+    if (gameMode == GAME_MODE_PUZZLE) {
+        const int stage = Player::stageOfLevel(level);
+        setLabelText("levelLabel", FQString::stringWithFormat("Lv %d-%d", stage,
+                                                              level - Player::kLevelsPerStage * (stage - 1)));
+    } else {
+        setLabelText("levelLabel", FQString::stringWithFormat("Lv %d", level));
+    }
+    changeBackgroundForLevel(level);
     params->setGameMode(gameMode, level);
     rows = params->boardHeight;
     cols = params->boardWidth;
     chain = 0;
     setCompliment(COMPLIMENT_WORD_NONE);
+    setupObjectivesForLevel();
     player->levelSpecialCount = 0;
     for (eng::RefPtr<Blocks>* grid : {&boardGrid, &queryGrid}) {
         Blocks* fresh = Blocks::alloc();
@@ -55,12 +61,13 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
         *grid = fresh;
         fresh->release();
     }
-    setupObjectivesForLevel();
     specialTilesOnBoard = 0;
+    favouriteColour = -1;
     lockTilesOnBoard = 0;
     largeTileOnBoard = false;
     bonusActive = false;
     hintMove.reset();
+    showLives();
     player->levelStarted();
     if (player->bonusMode && gameMode != GAME_MODE_LIBRA) {
         params->specialMax = 20;
@@ -69,9 +76,9 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
     fsm->changeState("fsmShowReady");
 }
 
-// Later: the level timer stops here too.
 void GameBoard::fsmGameInProgressOnExit(float) {
     FQMusicBox::sharedEngine()->stopBackgroundMusic();
+    unschedule(&GameBoard::updateLevelElapsedTime);
 }
 
 void GameBoard::levelReqClicked(const std::string&) {
@@ -79,54 +86,28 @@ void GameBoard::levelReqClicked(const std::string&) {
     fsm->changeState("fsmFillTiles");
 }
 
-// Later: the level-up check and the move search.
 void GameBoard::fsmWaitForTouchOnEnter(float) {
     if (gameMode == GAME_MODE_CLASSIC) player->addLongestChainCount(chain);
     if (chain > 3) setCompliment(COMPLIMENT_WORD_NICE);
     chain = 0;
     showCompliment();
     showTarget();
-    if (!checkForLevelUp() || bonusActive) findHintMove();
+    if (checkForLevelUp() && !bonusActive)
+        fsm->changeState("fsmBonusChooseFavoriteCandy");
+    else
+        findHintMove();
 }
 
-// Later: the objective panel and the border leave here too.
-void GameBoard::fsmGameEndOnExit(float) {
-    resetBoard();
-    cleanUpDummyBlocks();
-    cleanUpStones();
-    boardGrid.reset();
-    queryGrid.reset();
-    removeLevelReq();
-    if (tileLayer) tileLayer->removeAllChildren();
-    if (gameMode == GAME_MODE_CLASSIC) player->resetLongestChainCount();
+void GameBoard::updateLevelElapsedTime(float dt) {
+    if (loader && loader->isPaused()) return;
+    const bool nextSecond = static_cast<int>(levelElapsedTime + dt) > static_cast<int>(levelElapsedTime);
+    levelElapsedTime += dt;
+    // The bonus stops the check, so a level that was won cannot run out.
+    if (params->levelKind != LEVEL_KIND_TIME || bonusActive || !nextSecond) return;
+    showTarget();
+    if (levelElapsedTime > params->levelTimeLimit()) fsm->changeState("fsmMissionFail");
 }
 
-// Later: the objective dialog.
-void GameBoard::fsmShowReadyOnEnter(float) {}
-// Later: the end-of-level bonus.
-void GameBoard::fsmBonusChooseFavoriteCandyOnEnter(float) {}
-void GameBoard::fsmBonusChooseFavoriteCandyOnExecute(float) {}
-void GameBoard::fsmBonusExplodeFavoriteCandyOnEnter(float) {}
-void GameBoard::fsmBonusExplodeBombTileOnEnter(float) {}
-// Later: the end of a level.
-void GameBoard::fsmGameEndOnEnter(float) {}
-void GameBoard::fsmLevelUpOnExecute(float) {}
-void GameBoard::fsmLevelUpPopCandiesOnEnter(float) {}
-void GameBoard::fsmLevelUpStatisticOnEnter(float) {}
-void GameBoard::fsmLevelUpStatisticOnExecute(float) {}
-void GameBoard::fsmMissionFailOnExecute(float) {}
-void GameBoard::fsmShowMissionFailDialogOnEnter(float) {}
-
-// Later: presentation.
-void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float delay) {
-    eng::log("showPopUpScore: %d points, colour %d, at %.1f,%.1f after %.2f s", points, colour, position.x,
-             position.y, delay);
-}
-void GameBoard::showCompliment() {
-    compliment = COMPLIMENT_WORD_NONE;
-}
-void GameBoard::showPopUpWord(const std::string& word, const std::string& sound, eng::Vec2 position,
-                              float delay) {
-    eng::log("showPopUpWord: \"%s\" with %s at %.1f,%.1f after %.2f s", word.c_str(), sound.c_str(),
-             position.x, position.y, delay);
+void GameBoard::showLives() {
+    setLabelText("gp_coins", FQString::stringWithFormat("%d", player->totalLives));
 }

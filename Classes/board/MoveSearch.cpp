@@ -135,18 +135,14 @@ bool MoveSearch::mayMatch(const Line& turned, int cells) const {
 MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
     Result result;
     const int count = rows ? rows_ : cols_;
-    const int across = rows ? cols_ : rows_;
     for (int i = 0; i < count; ++i) {
         const int index = wrap(firstLine + i, count);
         const Line& candidate = line(rows, index);
         result.partner = candidate.partner;
         const bool hasPartner = candidate.partner >= 0;
-        if (hasPartner && candidate.partner < count && line(rows, candidate.partner).locked) continue;
-        const int shifts = candidate.extent.hole || candidate.locked ? 0 : candidate.extent.span();
+        const int shifts = shiftsOf(rows, candidate);
         for (int cells = 0; cells < shifts; ++cells) {
-            // This shift would carry the large candy's first cell to the end and split it across
-            // the wrap.
-            if (hasPartner && cells == across - candidate.largeAt - 1) continue;
+            if (splitsLarge(rows, candidate, cells)) continue;
             const Shift shift{index, cells, candidate.partner};
             result.lastTried = shift;
             if (cells == 0 && !boardHasMatch_) continue; // the board as it stands
@@ -163,6 +159,48 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
         }
     }
     return result;
+}
+
+int MoveSearch::shiftsOf(bool rows, const Line& candidate) const {
+    const int count = rows ? rows_ : cols_;
+    if (candidate.partner >= 0 && candidate.partner < count && line(rows, candidate.partner).locked) return 0;
+    return candidate.extent.hole || candidate.locked ? 0 : candidate.extent.span();
+}
+
+bool MoveSearch::splitsLarge(bool rows, const Line& candidate, int cells) const {
+    // The shift would carry the large candy's first cell to the end and split it across the wrap.
+    const int across = rows ? cols_ : rows_;
+    return candidate.partner >= 0 && cells == across - candidate.largeAt - 1;
+}
+
+std::vector<MoveSearch::Match> MoveSearch::everyMatch(bool rows) {
+    std::vector<Match> matches;
+    const int count = rows ? rows_ : cols_;
+    auto boardCell = [](int cell) { return cellIndex(cell / kStride - 1, cell % kStride - 1); };
+    for (int index = 0; index < count; ++index) {
+        const Line& candidate = line(rows, index);
+        const int shifts = shiftsOf(rows, candidate);
+        for (int cells = 1; cells < shifts; ++cells) {
+            if (splitsLarge(rows, candidate, cells)) continue;
+            const Shift shift{index, cells, candidate.partner};
+            applyShift(rows, shift);
+            Match match{shift, {}, {}};
+            beginVisit();
+            for (int seed : allCells_) {
+                if (!query_[seed] || visited_[seed] == visit_) continue;
+                int first = 0;
+                if (floodFrom(seed, first) <= 2) continue;
+                for (int cell : scratch_) {
+                    if (!slots_[sourceOf(cell)]) continue;
+                    match.cells.push_back(boardCell(cell));
+                    match.tiles.push_back(boardCell(sourceOf(cell)));
+                }
+            }
+            undoShift();
+            if (!match.cells.empty()) matches.push_back(std::move(match));
+        }
+    }
+    return matches;
 }
 
 void MoveSearch::applyShift(bool rows, const Shift& shift) {

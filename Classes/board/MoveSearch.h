@@ -39,10 +39,20 @@ public:
         std::vector<eng::Vec2> hintCells;
     };
 
+    // A shift that makes a match, and the cells (x * 10 + y) of every matched group after it:
+    // where each matched tile lands, and where it sits now.
+    struct Match {
+        Shift move;
+        std::vector<int> cells;
+        std::vector<int> tiles;
+    };
+
     explicit MoveSearch(const Board& board);
 
     // Rows are moved right, columns down; every line is visited once from `firstLine` on.
     Result search(bool rows, int firstLine);
+    // Every shift of every line that makes a match, in line order, with all groups it makes.
+    std::vector<Match> everyMatch(bool rows);
 
 private:
     // Cells of a grid with an empty border, so that neighbours need no bounds check; the order of
@@ -70,6 +80,10 @@ private:
 
     const Line& line(bool row, int index) const { return row ? rowLines_[index] : columnLines_[index]; }
     Line describeLine(bool row, int index, const Board& board) const;
+    // How many shifts the line may try (none for a locked line, one with a hole, or one whose
+    // large-candy partner is locked), and whether a shift would split the large candy.
+    int shiftsOf(bool rows, const Line& candidate) const;
+    bool splitsLarge(bool rows, const Line& candidate, int cells) const;
     void describeNeighbours(bool row, Line& line) const;
     // False when no group of three can hold a tile of the line turned by `cells`: every tile then
     // touches at most one of its colour, and that one no other.

@@ -2,13 +2,13 @@
 // TileClassEffects.cpp.
 #include "board/TileClass.h"
 
-#include "board/Blocks.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GameParams.h"
+#include "board/Blocks.h"
 #include "board/TileColors.h"
 #include "engine/Actions.h"
+#include "level/GameParams.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // How a tile leaves the board (its delete animations) and how a new bomb or line bomb forms.
-#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/actions/FQPlaySFX.h"
 #include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/TileClass.h"

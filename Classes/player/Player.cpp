@@ -1,6 +1,7 @@
 #include "player/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -44,6 +45,24 @@ template <class T> void keepWithin(T& value, T low, T high, const char* what) {
     if (value >= low && value <= high) return;
     eng::log("Player: stored %s out of range, set to the nearest allowed value", what);
     value = std::clamp(value, low, high);
+}
+
+// A NaN has no nearest allowed value, so it takes the default.
+void keepVolume(float& value, float defaultValue, const char* what) {
+    if (std::isnan(value)) {
+        eng::log("Player: stored %s is not a number, set to %g", what, static_cast<double>(defaultValue));
+        value = defaultValue;
+        return;
+    }
+    keepWithin(value, 0.0f, 1.0f, what);
+}
+
+// The store reads any number as a yes or no; anything but the two a bool is written as is damage.
+void keepYesOrNo(bool& value, const char* key, bool defaultValue, const char* what) {
+    const std::string text = storage().getStringForKey(key);
+    if (text.empty() || text == "0" || text == "1" || text == "true" || text == "false") return;
+    eng::log("Player: stored %s damaged (\"%s\"), set to %s", what, text.c_str(), defaultValue ? "on" : "off");
+    value = defaultValue;
 }
 
 } // namespace
@@ -99,6 +118,7 @@ template <class Visit> void Player::forEachStoredValue(Visit&& visit) {
     visit("tutorialEnabled", tutorialEnabled, true);
     visit("tutorialStep", tutorialStep, 0);
     visit("webLinkClicked", webLinkClicked, 0);
+    visit("isHintArrowOn", hintArrowOn_, true);
     for (int mode = 0; mode < kSlots; ++mode)
         for (int colour = 1; colour <= kCandyColors; ++colour)
             visit(FQString::stringWithFormat("levelTileProgress%02d-%02d", mode, colour),
@@ -126,8 +146,10 @@ void Player::loadPlayer() {
     keepWithin<int64_t>(puzzleMaxLevel, 0, std::numeric_limits<int>::max(), "highest Puzzle level");
     keepWithin(totalLives, 0, std::numeric_limits<int>::max(), "lives");
     keepWithin(bonusProgress, 0, std::numeric_limits<int>::max(), "bonus progress");
-    keepWithin(musicVolume, 0.0f, 1.0f, "music volume");
-    keepWithin(sfxVolume, 0.0f, 1.0f, "effects volume");
+    keepVolume(musicVolume, 0.5f, "music volume");
+    keepVolume(sfxVolume, 1.0f, "effects volume");
+    keepYesOrNo(isPowerSaving, "isPowerSaving", false, "power saving");
+    keepYesOrNo(hintArrowOn_, "isHintArrowOn", true, "hint arrow");
     checkVersion();
 }
 
@@ -149,6 +171,7 @@ void Player::resetTotalParams() {
     isHelpShown = false;
     isPowerSaving = false;
     isHintOn = true;
+    hintArrowOn_ = true;
     tutorialEnabled = true;
     gamePlayed = 0;
     tutorialStep = 0;

@@ -64,6 +64,10 @@ public:
     void addLongestChainCount(int chain);
     int getLongestChainCount(int chain) const;
 
+    // The hint's arrow along the line to drag; the settings dialog switches it.
+    bool isHintArrowOn() const { return hintArrowOn_; }
+    void setHintArrowOn(bool on) { hintArrowOn_ = on; }
+
     int genHashValue() const;
     static int hashNumber(int64_t value, int previous);
 
@@ -120,4 +124,5 @@ private:
     std::array<std::string, kSlots> boardStrings_{};
     std::array<std::array<int, kCandyColors + 1>, kSlots> tileProgress_{}; // by colour 1..8
     std::array<int, kChainSlots> chainCounts_{};
+    bool hintArrowOn_ = true;
 };

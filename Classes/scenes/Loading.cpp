@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "level/GameParams.h"
+#include "scenes/MainMenu.h"
 #include "social/FQFBUtil.h"
 
 namespace {
@@ -116,10 +117,6 @@ void Loading::loadResources(float) {
 }
 
 void Loading::loadMainMenu() {
-    eng::Scene* next = nextSceneFactory() ? nextSceneFactory()() : nullptr;
-    if (!next) {
-        eng::log("Loading: no main menu yet, showing an empty scene");
-        next = eng::Scene::create();
-    }
+    eng::Scene* next = nextSceneFactory() ? nextSceneFactory()() : MainMenu::scene();
     eng::Director::getInstance()->replaceScene(next);
 }

@@ -11,7 +11,7 @@
 class Loading : public FQLayer {
 public:
     static eng::Scene* scene();
-    // What `loadMainMenu` shows; until the main menu exists the host sets it.
+    // What `loadMainMenu` shows instead of the title screen (tests, tools); empty: the title.
     static void setNextSceneFactory(std::function<eng::Scene*()> factory);
 
     bool init() override;

@@ -1,11 +1,30 @@
 #include "scenes/SceneCatalog.h"
 
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/DialogShowcase.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
+#include "scenes/EffectsGallery.h"
+#include "scenes/LevelSelectorScene.h"
+#include "scenes/MainMenu.h"
+#include "scenes/StageSelectorScene.h"
+#include "scenes/StarAwardScene.h"
 #include "scenes/WidgetGallery.h"
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
     static const std::vector<NamedScene> catalog = {
+        {"title", &MainMenu::scene},
+        {"stages", [] { return StageSelectorScene::sceneWithStage(1); }},
+        {"levels", [] { return LevelSelectorScene::sceneWithStage(1); }},
+        {"award", &StarAwardScene::scene},
+        {"dialog-lr", &DialogShowcase::scene<LevelReqDialog>},
+        {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
+        {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},
+        {"dialog-st", &DialogShowcase::scene<GameSettingsDialog>},
         {"gallery", &WidgetGallery::scene},
+        {"effects", &EffectsGallery::scene},
     };
     return catalog;
 }

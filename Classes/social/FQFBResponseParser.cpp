@@ -24,6 +24,11 @@ std::unique_ptr<Json::CharReader> makeReader() {
 
 // The "data" array of a response, or none; jsoncpp throws past its nesting limit.
 std::optional<Json::Value> dataOf(const std::string& text, const char* what) {
+    if (text.size() > FQFBResponseParser::kMaxTextLength) {
+        eng::log("FQFBResponseParser: the %s response of %zu bytes is longer than %zu and is ignored", what,
+                 text.size(), FQFBResponseParser::kMaxTextLength);
+        return std::nullopt;
+    }
     const auto reader = makeReader();
     if (!reader) return std::nullopt;
     Json::Value root;
@@ -88,11 +93,12 @@ std::optional<std::vector<LeaderboardEntry>> FQFBResponseParser::parseScores(con
     return entries;
 }
 
-std::optional<std::vector<LeaderboardEntry>> FQFBResponseParser::parseFriendLists(const std::string& text) {
+std::optional<std::vector<LeaderboardEntry>> FQFBResponseParser::parseFriendLists(const std::string& text,
+                                                                                  size_t limit) {
     const auto data = dataOf(text, "friend list");
     if (!data) return std::nullopt;
     std::vector<LeaderboardEntry> friends;
-    for (Json::ArrayIndex i = 0; i < data->size(); ++i) {
+    for (Json::ArrayIndex i = 0; i < data->size() && friends.size() < limit; ++i) {
         const Json::Value* element = &(*data)[i];
         friends.push_back(
             {textOf(member(element, "name"), "unknown"), int64TextOf(member(element, "uid")), 0});

@@ -1,11 +1,27 @@
 // Gifts between friends: asks, sends and receipts, each allowed once every six hours.
-#include "social/FQFBUtil.h"
+#include <charconv>
+
 #include "FQFramework.x9/util/FQStorage.h"
+#include "social/FQFBUtil.h"
 
 namespace {
 
 constexpr const char* kAskedPrefix = "FBS";
 constexpr const char* kAcceptedPrefix = "FBA";
+
+// Times are kept as decimal text of 64-bit seconds: a 32-bit number wraps in 2038. Records
+// written before hold the number itself, which reads back as the same text.
+void storeTime(std::int64_t seconds, const std::string& uid, const char* prefix) {
+    FQStorage::sharedManager()->setStringForKeyWithPrefix(std::to_string(seconds), uid, prefix);
+    FQStorage::sharedManager()->save();
+}
+
+std::int64_t storedTime(const std::string& uid, const char* prefix) {
+    const std::string text = FQStorage::sharedManager()->getStringForKeyWithPrefix(uid, prefix);
+    std::int64_t seconds = 0;
+    std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return seconds;
+}
 
 } // namespace
 
@@ -14,9 +30,7 @@ void FQFBUtil::askGift(size_t i) {
 }
 
 void FQFBUtil::recordAskGiftTime(size_t i) {
-    FQStorage::sharedManager()->setIntForKey(static_cast<int>(now()), getLeaderboardEntryUID(i),
-                                             kAskedPrefix);
-    FQStorage::sharedManager()->save();
+    storeTime(now(), getLeaderboardEntryUID(i), kAskedPrefix);
 }
 
 void FQFBUtil::sendGift(size_t i) {
@@ -28,13 +42,12 @@ void FQFBUtil::sendGift(size_t i) {
 void FQFBUtil::receiveGift(size_t i) {
     const std::string uid = getLeaderboardEntryUID(i);
     FB_DeleteRequests(uid, REQUEST_TYPE_COINS);
-    FQStorage::sharedManager()->setIntForKey(static_cast<int>(now()), uid, kAcceptedPrefix);
-    FQStorage::sharedManager()->save();
+    storeTime(now(), uid, kAcceptedPrefix);
     if (listener_) listener_->fbGiftReceived(uid);
 }
 
 bool FQFBUtil::isAllowToAsk(const std::string& uid) const {
-    return now() - FQStorage::sharedManager()->getIntForKey(uid, kAskedPrefix) > kGiftIntervalSeconds;
+    return now() - storedTime(uid, kAskedPrefix) > kGiftIntervalSeconds;
 }
 
 bool FQFBUtil::isAllowToReceive(const std::string& uid, REQUEST_TYPE type) const {
@@ -45,8 +58,7 @@ bool FQFBUtil::isAllowToReceive(const std::string& uid, REQUEST_TYPE type) const
     };
     switch (type) {
     case REQUEST_TYPE_COINS:
-        return from(REQUEST_TYPE_COINS) &&
-               now() - FQStorage::sharedManager()->getIntForKey(uid, kAcceptedPrefix) > kGiftIntervalSeconds;
+        return from(REQUEST_TYPE_COINS) && now() - storedTime(uid, kAcceptedPrefix) > kGiftIntervalSeconds;
     case REQUEST_TYPE_ASK:
         return from(REQUEST_TYPE_ASK);
     default:

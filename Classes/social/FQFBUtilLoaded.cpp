@@ -1,7 +1,7 @@
 // The Java side's "loaded" call-backs: parsing, the friend-list merge, the sort and the filter.
+#include "engine/Log.h"
 #include "social/FQFBResponseParser.h"
 #include "social/FQFBUtil.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void FQFBUtil::fbOnLoadedScores() {
 }
 
 void FQFBUtil::FB_RandomFriend() {
-    const auto friends = FQFBResponseParser::parseFriendLists(fetch(responses_.friendLists));
+    // Of distinct friends the first hundred always fill the table, whoever of them is listed.
+    const auto friends = FQFBResponseParser::parseFriendLists(fetch(responses_.friendLists), kMaxEntries);
     if (!friends) return;
     for (const LeaderboardEntry& friendEntry : *friends) {
         if (leaderboard_.size() >= kMaxEntries) break;

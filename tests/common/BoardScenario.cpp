@@ -8,15 +8,16 @@
 #include <sstream>
 
 #include "FQFramework.x9/util/FQMath.h"
-#include "level/GBLayout.h"
-#include "player/Player.h"
 #include "board/ValidMove.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Singletons.h"
+#include "level/GBLayout.h"
+#include "player/Player.h"
 
 namespace rvtest {
 
@@ -45,23 +46,48 @@ constexpr CellCode kCodes[] = {{'L', TILE_TYPE_LOCK},
                                {'H', TILE_TYPE_LINE_BOMB_H},
                                {'G', TILE_TYPE_LARGE}};
 
+std::vector<eng::LabelBMFont*> popUpLabels(const GameBoard& board, const char* font) {
+    std::vector<eng::LabelBMFont*> labels;
+    for (eng::Node* child : board.children())
+        if (auto* label = dynamic_cast<eng::LabelBMFont*>(child);
+            label && label->zOrder() == GameBoard::kPopUpZ && label->fntFile() == font)
+            labels.push_back(label);
+    return labels;
+}
+
+int colourOfTint(eng::Color3B tint) {
+    for (int colour = 1; colour <= 8; ++colour)
+        if (TileClass::colorOfSubType(colour) == tint) return colour;
+    return 0;
+}
+
 } // namespace
 
-std::vector<PopUp> popUpsIn(const std::vector<std::string>& logLines) {
+std::vector<PopUp> popUpsOn(const GameBoard& board) {
     std::vector<PopUp> popUps;
-    for (const std::string& line : logLines) {
-        PopUp popUp;
-        if (std::sscanf(line.c_str(), "showPopUpScore: %d points, colour %d, at %*f,%*f after %f s",
-                        &popUp.points, &popUp.colour, &popUp.delay) == 3)
-            popUps.push_back(popUp);
-    }
+    for (eng::LabelBMFont* label : popUpLabels(board, "white.fnt"))
+        popUps.push_back(
+            {std::atoi(label->string().c_str()), colourOfTint(label->color()), label->isVisible()});
     return popUps;
 }
 
-int popUpsOf(const std::vector<std::string>& logLines, int points) {
-    const std::vector<PopUp> all = popUpsIn(logLines);
+int popUpsOf(const GameBoard& board, int points) {
+    const std::vector<PopUp> all = popUpsOn(board);
     return static_cast<int>(
         std::count_if(all.begin(), all.end(), [&](const PopUp& p) { return p.points == points; }));
+}
+
+std::vector<std::string> popUpWordsOn(const GameBoard& board) {
+    std::vector<std::string> words;
+    for (eng::LabelBMFont* label : popUpLabels(board, "orange.fnt"))
+        words.push_back(label->string());
+    return words;
+}
+
+void clearPopUps(GameBoard& board) {
+    for (const char* font : {"white.fnt", "orange.fnt"})
+        for (eng::LabelBMFont* label : popUpLabels(board, font))
+            label->removeFromParent();
 }
 
 void BoardScenario::prepareHeadlessRun() {
@@ -90,6 +116,8 @@ BoardScenario::BoardScenario(const std::vector<std::string>& layout, GAME_MODE m
     else
         director().runWithScene(scene);
     runUntilState("fsmShowReady", 2);
+    // The objective dialog goes without an answer: the scenario's board is laid by hand.
+    if (FQDialog* objective = dialogOn<FQDialog>(*board_)) objective->removeDialog();
     applyLayout(layout, levelKind);
     board_->setupLayoutForLevel(player->gameLevel());
     // A stored move keeps waiting from searching the empty board, which has none.

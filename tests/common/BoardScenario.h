@@ -6,23 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "FQFramework.x9/dialog/FQDialog.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoard.h"
-#include "level/GameParams.h"
 #include "board/TileClass.h"
+#include "level/GameParams.h"
 
 namespace rvtest {
 
-// A score pop-up the board showed: its points, colour and delay.
+// A score pop-up on the board: its points, the candy colour of its tint (0 for white), and
+// whether its delay has passed.
 struct PopUp {
     int points = 0;
     int colour = 0;
-    float delay = 0;
+    bool shown = false;
 };
-// The pop-ups in a captured log, read from the line each one writes until the pop-up texts are
-// drawn; the one place to change when they are.
-std::vector<PopUp> popUpsIn(const std::vector<std::string>& logLines);
-int popUpsOf(const std::vector<std::string>& logLines, int points);
+// The score pop-ups the board shows now, read from its labels in the score font.
+std::vector<PopUp> popUpsOn(const GameBoard& board);
+int popUpsOf(const GameBoard& board, int points);
+// The texts of the word pop-ups the board shows now.
+std::vector<std::string> popUpWordsOn(const GameBoard& board);
+// Takes every pop-up off the board, so a test can count the next ones alone.
+void clearPopUps(GameBoard& board);
+
+// The open dialog of class D over the board, or none.
+template <class D> D* dialogOn(const GameBoard& board) {
+    for (eng::Node* child : board.children())
+        if (auto* dialog = dynamic_cast<D*>(child)) return dialog;
+    return nullptr;
+}
 
 class BoardScenario {
 public:

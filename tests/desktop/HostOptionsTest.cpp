@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostOptions.h"
+#include "board/BoardTypes.h"
 
 namespace {
 
@@ -24,6 +25,48 @@ TEST(HostOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options->resourcesDir, "res");
     EXPECT_FLOAT_EQ(options->scale, 0.5f);
     EXPECT_TRUE(options->tall);
+}
+
+TEST(HostOptionsTest, ReadsTheRunFlagsAndValuesAfterAnEqualsSign) {
+    const auto options = parse({"--frames=5", "--autoplay", "--seed", "4294967295", "--start=puzzle:61",
+                                "--levels", "3", "--record=run.txt", "--scene", "gallery", "--version"});
+    ASSERT_FALSE(options) << "--scene and --start exclude each other";
+    const auto run = parse({"--frames=5", "--autoplay", "--seed", "4294967295", "--start=puzzle:61",
+                            "--levels", "3", "--record=run.txt", "--version", "--data-dir=a=b"});
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->frames, 5);
+    EXPECT_TRUE(run->autoplay);
+    EXPECT_EQ(run->seed, 4294967295u);
+    EXPECT_EQ(run->start.mode, GAME_MODE_PUZZLE);
+    EXPECT_EQ(run->start.level, 61);
+    EXPECT_EQ(run->levels, 3);
+    EXPECT_EQ(run->recordFile, "run.txt");
+    EXPECT_EQ(run->dataDir, "a=b");
+    EXPECT_TRUE(run->version);
+}
+
+TEST(HostOptionsTest, ReadsWhereARunStarts) {
+    struct Case {
+        const char* text;
+        int mode;
+        int level;
+    };
+    const Case cases[] = {{"classic", GAME_MODE_CLASSIC, 1},
+                          {"puzzle:1", GAME_MODE_PUZZLE, 1},
+                          {"libra:12", GAME_MODE_LIBRA, 12},
+                          {"puzzle:0", -1, 0},
+                          {"puzzle", -1, 0},
+                          {"classic:3", -1, 0},
+                          {"libra:x", -1, 0},
+                          {"Puzzle:2", -1, 0}};
+    for (const Case& c : cases) {
+        const auto start = HostOptions::parseStart(c.text);
+        EXPECT_EQ(start.has_value(), c.mode > 0) << c.text;
+        if (start) {
+            EXPECT_EQ(start->mode, c.mode) << c.text;
+            EXPECT_EQ(start->level, c.level) << c.text;
+        }
+    }
 }
 
 TEST(HostOptionsTest, DefaultsRunUntilTheWindowCloses) {
@@ -51,6 +94,13 @@ TEST(HostOptionsTest, RefusesBadCommandLinesWithAReason) {
         {{"--data-dir", ""}, "needs a directory"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"headless"}, "unknown option"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--frames="}, "not \"\""},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--start", "arcade"}, "classic, puzzle:L or libra:L"},
+        {{"--levels", "0"}, "above 0"},
+        {{"--record", "a", "--replay", "b"}, "cannot go together"},
+        {{"--scene="}, "needs a scene name"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The host headless: bad command lines are refused with exit code 2, a short run writes its
-# screenshots and ends by itself.
+# screenshots and ends by itself, folders it cannot write are named with the real cause, and
+# SIGTERM stores the Classic board and saves the record as the phone's background event does.
 set -euo pipefail
 host="$1"
 work=$(mktemp -d)
@@ -20,6 +21,10 @@ expect_usage_error --scale 9
 expect_usage_error --screenshot-every 5
 expect_usage_error --no-such-flag
 expect_usage_error --resources "$work/none"
+expect_usage_error --scene no-such-scene
+grep -q 'no scene "no-such-scene"; scenes: ' "$work/out" || { echo "FAIL: unknown scene:"; cat "$work/out"; exit 1; }
+
+[ "$("$host" --version)" = "rivavede3 1.1" ] || { echo "FAIL: --version"; exit 1; }
 
 "$host" --headless --frames 30 --screenshot-every 15 --screenshots "$work/shots" --data-dir "$work/data" \
     >"$work/out" 2>&1 || { echo "FAIL: headless run:"; cat "$work/out"; exit 1; }
@@ -35,6 +40,58 @@ done
 cmp -s "$work/shots/frame-000030.png" "$work/again/frame-000030.png" ||
     { echo "FAIL: two headless runs drew different frames"; exit 1; }
 
+"$host" --headless --frames=3 --screenshot-every=3 --screenshots="$work/equals" --data-dir="$work/data3" \
+    >/dev/null 2>&1
+[ -e "$work/equals/frame-000003.png" ] || { echo "FAIL: --flag=value"; exit 1; }
+
 "$host" --headless --tall --frames 2 --screenshot-every 2 --screenshots "$work/tall" >/dev/null 2>&1
 file "$work/tall/frame-000002.png" | grep -q "640 x 1136" || { echo "FAIL: --tall frame size"; exit 1; }
+# No display, or one that cannot be reached: one line, and the game plays itself.
+for display in "" ":99"; do
+    env -u WAYLAND_DISPLAY DISPLAY="$display" "$host" --frames 30 --data-dir "$work/nodisplay" >"$work/out" 2>&1 ||
+        { echo "FAIL: DISPLAY='$display' ended the run with an error"; cat "$work/out"; exit 1; }
+    [ "$(grep -c "rivavede3: " "$work/out")" -eq 1 ] && grep -q "playing by itself, headless" "$work/out" ||
+        { echo "FAIL: DISPLAY='$display' was not told in one line:"; cat "$work/out"; exit 1; }
+done
+grep -q 'cannot reach the display ":99"' "$work/out" || { echo "FAIL: the unreachable display is not named"; exit 1; }
+
+# Folders the player cannot write: the screenshots end the run with 1, the data folder is said
+# once and the run goes on. Root writes anywhere, so these run as nobody when we are root.
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+    if command -v setpriv >/dev/null; then
+        as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        chmod 755 "$work"
+    else
+        as_player=(skip)
+    fi
+fi
+if [ "${as_player[0]:-}" != skip ]; then
+    mkdir -p "$work/locked"
+    chmod 555 "$work/locked"
+    status=0
+    "${as_player[@]}" "$host" --headless --frames 2 --screenshot-every 1 --screenshots "$work/locked/shots" \
+        --data-dir "$work/locked/data" >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 1 ] && grep -q "cannot write screenshots to $work/locked/shots: Permission denied" "$work/out" ||
+        { echo "FAIL: unwritable screenshots gave $status:"; cat "$work/out"; exit 1; }
+    status=0
+    "${as_player[@]}" "$host" --headless --frames 30 --data-dir "$work/locked/data" >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: an unwritable data folder ended the run with $status"; cat "$work/out"; exit 1; }
+    [ "$(grep -c "progress will not be kept" "$work/out")" -eq 1 ] &&
+        grep -q "data folder $work/locked/data: Permission denied" "$work/out" ||
+        { echo "FAIL: an unwritable data folder was not told once with its cause:"; cat "$work/out"; exit 1; }
+fi
+
+# SIGTERM: the Classic board is stored and the record saved before the program ends.
+"$host" --headless --autoplay --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 100); do grep -q fsmShowReady "$work/out" 2>/dev/null && break; sleep 0.1; done
+sleep 0.5
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: SIGTERM ended the run with $status"; cat "$work/out"; exit 1; }
+stored() { sqlite3 "$work/term/settings.sqlite" "select length(value) from settings where key = '$1'"; }
+[ "$(stored classicBoardString)" -gt 0 ] && [ "$(stored majorVer)" -gt 0 ] ||
+    { echo "FAIL: SIGTERM did not store the board and the record"; sqlite3 "$work/term/settings.sqlite" .dump | head; exit 1; }
 echo "headless run: 1 passed, 0 failed"

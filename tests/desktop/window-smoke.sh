@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The host in a real window under Xvfb: it opens, a click reaches the scene at the right design
-# point, a screenshot of the screen shows the scene, and Escape (the back key) ends it.
+# The host in a real window under Xvfb (no window manager): it opens, a click reaches the scene at
+# the right design point, a screenshot of the screen shows the scene, F11 fills the screen and
+# comes back with the clicks still landing right, hiding the window saves the record as the
+# phone's background does, and Escape (the back key) ends it.
 set -euo pipefail
 host="$1"
 for tool in Xvfb xdotool import; do
@@ -24,7 +26,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 # Half scale: a 320 x 480 window, so window pixels are design points with y down.
-"$host" --scale 0.5 --data-dir "$work/data" >"$work/host.log" 2>&1 &
+"$host" --scale 0.5 --scene demo --data-dir "$work/data" >"$work/host.log" 2>&1 &
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
@@ -42,6 +44,37 @@ grep -q "DemoScene: tap at (80, 120)" "$work/host.log" ||
     { echo "FAIL: the click did not reach the scene at (80, 120)"; cat "$work/host.log"; exit 1; }
 spread=$(convert "$work/window.png" -colorspace gray -format '%[fx:standard_deviation]' info:)
 awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || { echo "FAIL: the window looks empty ($spread)"; exit 1; }
+
+# Full screen on 800 x 600: the 640 x 960 frame is letterboxed to 400 x 600 in the middle, so the
+# screen's centre is the design's centre.
+xdotool key --window "$window" F11
+sleep 1
+read -r _ _ width height < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH|HEIGHT/ {print $2}' |
+    xargs echo x x)
+[ "$width x $height" = "800 x 600" ] || { echo "FAIL: F11 made the window $width x $height"; exit 1; }
+xdotool mousemove 400 300 click 1
+sleep 0.5
+grep -q "DemoScene: tap at (160, 240)" "$work/host.log" ||
+    { echo "FAIL: in full screen the click did not reach (160, 240)"; tail -3 "$work/host.log"; exit 1; }
+import -window root "$work/full.png"
+spread=$(convert "$work/full.png" -crop 400x600+200+0 -colorspace gray -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || { echo "FAIL: the full screen looks empty ($spread)"; exit 1; }
+xdotool key --window "$window" F11
+sleep 1
+xdotool mousemove --window "$window" 40 40 click 1
+sleep 0.5
+grep -q "DemoScene: tap at (40, 440)" "$work/host.log" ||
+    { echo "FAIL: back from full screen the click did not reach (40, 200)"; tail -3 "$work/host.log"; exit 1; }
+
+# Hidden, the game saves its record (nothing before has: the demo keeps no progress).
+record() { sqlite3 "$work/data/settings.sqlite" "select value from settings where key = 'majorVer'" 2>/dev/null; }
+[ -z "$(record)" ] || { echo "FAIL: the record was saved before"; exit 1; }
+xdotool windowunmap --sync "$window"
+sleep 0.5
+[ "$(record)" = 1 ] ||
+    { echo "FAIL: hiding the window did not save the record"; ls -l "$work/data"; exit 1; }
+xdotool windowmap --sync "$window"
+sleep 0.3
 
 xdotool key --window "$window" Escape
 for _ in $(seq 50); do kill -0 "$host_pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "RenderFixtures.h"
@@ -122,6 +123,94 @@ TEST_F(LabelBMFontTest, BrokenFontsAreRefusedWithTheFileNamed) {
     }
     EXPECT_EQ(eng::LabelBMFont::create("A", "absent.fnt"), nullptr);
     EXPECT_TRUE(log().contains("absent.fnt not found"));
+}
+
+TEST_F(LabelBMFontTest, NumbersOutsideTheirBoundsRefuseTheFontWithTheKeyNamed) {
+    // One font of a line of each kind on the 64 x 64 test page; each case changes one value.
+    struct Line {
+        const char* tag;
+        std::vector<std::pair<std::string, std::string>> values;
+    };
+    const std::vector<Line> font = {
+        {"common", {{"lineHeight", "24"}}},
+        {"page", {{"id", "0"}, {"file", "test_0.png"}}},
+        {"char",
+         {{"id", "65"},
+          {"x", "0"},
+          {"y", "0"},
+          {"width", "10"},
+          {"height", "20"},
+          {"xoffset", "1"},
+          {"yoffset", "2"},
+          {"xadvance", "12"},
+          {"page", "0"}}},
+        {"kerning", {{"first", "65"}, {"second", "65"}, {"amount", "-2"}}},
+    };
+    struct Case {
+        int line; // from 1, as the log counts
+        const char* key;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {1, "lineHeight", "4096", true},
+        {1, "lineHeight", "4097", false},
+        {1, "lineHeight", "inf", false},
+        {1, "lineHeight", "nan", false},
+        {1, "lineHeight", "0", false},
+        {1, "lineHeight", "3.4e38", false},
+        {2, "id", "nan", false},
+        {2, "id", "-1", false},
+        {2, "id", "256", false},
+        {3, "id", "65.5", false},
+        {3, "id", "-nan", false},
+        {3, "page", "nan", false},
+        {3, "x", "54", true},
+        {3, "x", "65", false},
+        {3, "width", "64", true},
+        {3, "width", "64.5", false},
+        {3, "height", "inf", false},
+        {3, "y", "-1", false},
+        {3, "xoffset", "64", true},
+        {3, "xoffset", "64.5", false},
+        {3, "yoffset", "-64", true},
+        {3, "yoffset", "-65", false},
+        {3, "xadvance", "-64", true},
+        {3, "xadvance", "3.4e38", false},
+        {3, "xadvance", "nan", false},
+        {3, "xadvance", "64.5", false},
+        {3, "yoffset", "-inf", false},
+        {4, "amount", "4096", true},
+        {4, "amount", "-4097", false},
+        {4, "amount", "nan", false},
+        {4, "second", "1114112", false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string name = "bound" + std::to_string(index++) + ".fnt";
+        SCOPED_TRACE(name + ": " + c.key + "=" + c.value);
+        std::string text;
+        for (size_t i = 0; i < font.size(); ++i) {
+            text += font[i].tag;
+            for (const auto& [key, value] : font[i].values) {
+                const bool changed = static_cast<int>(i) + 1 == c.line && key == c.key;
+                text += " " + key + "=" + (changed ? c.value : value);
+            }
+            text += "\n";
+        }
+        write(name, text);
+        log().clear();
+        eng::LabelBMFont* label = eng::LabelBMFont::create("AA", name);
+        if (c.accepted) {
+            ASSERT_TRUE(label);
+            EXPECT_TRUE(std::isfinite(label->contentSize().width) &&
+                        std::isfinite(label->contentSize().height));
+            continue;
+        }
+        EXPECT_EQ(label, nullptr);
+        EXPECT_TRUE(log().contains("BMFont: " + name + " line " + std::to_string(c.line) + ": " + c.key +
+                                   "=" + c.value + " is not a "));
+    }
 }
 
 } // namespace

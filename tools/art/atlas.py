@@ -142,12 +142,14 @@ def write_document(path, sheets, page_dir, rendered_out=None):
                 rendered_out.append((sheet.name, p.name, surface))
             ctx.set_source_surface(surface, x, y)
             ctx.paint()
+            # A trimmed picture keeps only its drawn middle on the page.
+            sw, sh = getattr(p, "source_size", (p.w, p.h))
             frames[p.name] = {
                 "frame": {"x": x, "y": y, "w": p.w, "h": p.h},
                 "rotated": False,
-                "trimmed": False,
-                "spriteSourceSize": {"x": 0, "y": 0, "w": p.w, "h": p.h},
-                "sourceSize": {"w": p.w, "h": p.h},
+                "trimmed": (sw, sh) != (p.w, p.h),
+                "spriteSourceSize": {"x": (sw - p.w) // 2, "y": (sh - p.h) // 2, "w": p.w, "h": p.h},
+                "sourceSize": {"w": sw, "h": sh},
             }
             if p.properties:
                 properties[p.name] = {k: str(v) for k, v in p.properties.items()}

@@ -6,6 +6,7 @@ import candies
 import dialogs
 import effects
 import levels
+import listwindows
 import panel
 import stages
 import title
@@ -21,8 +22,8 @@ def documents():
             Sheet("upperLayer", topbar.upper_pictures(), effects.UPPER_ANIMATIONS),
         ]),
         ("mm.pshs", [Sheet("mm", title.mm_pictures())]),
-        ("ws.pshs", [Sheet("ws", stages.ws_pictures())]),
-        ("lb.pshs", [Sheet("lb", levels.lb_pictures())]),
+        ("ws.pshs", [Sheet("ws", stages.ws_pictures() + listwindows.ws_windows())]),
+        ("lb.pshs", [Sheet("lb", levels.lb_pictures() + listwindows.lb_windows())]),
         ("sa.pshs", [Sheet("sa", award.sa_pictures())]),
         ("dl.pshs", [Sheet("dl", dialogs.dl_pictures(), dialogs.ANIMATIONS)]),
     ]

@@ -12,6 +12,8 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE.parent.parent / "Resources" / "documents"
 sys.path.insert(0, str(HERE))
+# A tall design's source may build on its base screen's.
+sys.path.insert(0, str(HERE / "screens"))
 
 
 def load(source):

@@ -12,12 +12,18 @@ FQCSVFileReader*& instance() {
     return current;
 }
 
+// What a sheet lost to the bounds, logged once when it is read.
+struct Cuts {
+    size_t longFields = 0;
+    size_t shortenedRows = 0;
+    size_t droppedRows = 0;
+};
+
 // Tabs become spaces; a backslash becomes a line feed and swallows the character after it into a
 // space, so the two characters \n of a sheet make a line break. A final backslash stays.
-void addField(FQCSVRow& row, std::string_view raw, bool hasSpecials, const std::string& fileName) {
+void addField(FQCSVRow& row, std::string_view raw, bool hasSpecials, Cuts& cuts) {
     if (raw.size() > FQCSVFileReader::kMaxFieldLength) {
-        eng::log("FQCSVFileReader: a field of %zu characters in %s keeps its first %zu", raw.size(),
-                 fileName.c_str(), FQCSVFileReader::kMaxFieldLength);
+        ++cuts.longFields;
         raw = raw.substr(0, FQCSVFileReader::kMaxFieldLength);
     }
     std::string& field = row.emplace_back(raw);
@@ -34,23 +40,28 @@ void addField(FQCSVRow& row, std::string_view raw, bool hasSpecials, const std::
 
 // One pass over the line: layout rows are mostly one- and two-character fields, too short for a
 // search call per field to pay.
-FQCSVRow parseLine(std::string_view line, const std::string& fileName) {
+FQCSVRow parseLine(std::string_view line, Cuts& cuts) {
     FQCSVRow row;
-    row.reserve(std::count(line.begin(), line.end(), ';') + 1);
+    row.reserve(
+        std::min<size_t>(std::count(line.begin(), line.end(), ';') + 1, FQCSVFileReader::kMaxFieldsPerRow));
     size_t start = 0;
     bool hasSpecials = false;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (c == ';') {
-            addField(row, line.substr(start, i - start), hasSpecials, fileName);
+            addField(row, line.substr(start, i - start), hasSpecials, cuts);
             start = i + 1;
             hasSpecials = false;
+            if (row.size() == FQCSVFileReader::kMaxFieldsPerRow) {
+                if (start < line.size()) ++cuts.shortenedRows;
+                return row;
+            }
         } else if (c == '\\' || c == '\t') {
             hasSpecials = true;
         }
     }
     // A semicolon that ends the line starts no further field.
-    if (start < line.size() || row.empty()) addField(row, line.substr(start), hasSpecials, fileName);
+    if (start < line.size() || row.empty()) addField(row, line.substr(start), hasSpecials, cuts);
     return row;
 }
 } // namespace
@@ -101,13 +112,26 @@ FQCSVSheet FQCSVFileReader::readFile(const std::string& name, bool cache) {
 FQCSVSheet FQCSVFileReader::parse(std::string_view text, const std::string& fileName) {
     auto rows = std::make_shared<std::vector<FQCSVRow>>();
     rows->reserve(100);
+    Cuts cuts;
     size_t from = 0;
     while (from < text.size()) {
         size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
-        if (end > from) rows->push_back(parseLine(text.substr(from, end - from), fileName));
+        if (end > from) {
+            if (rows->size() < kMaxRows)
+                rows->push_back(parseLine(text.substr(from, end - from), cuts));
+            else
+                ++cuts.droppedRows;
+        }
         from = end + 1;
     }
+    if (cuts.longFields > 0)
+        eng::log("FQCSVFileReader: %zu fields of %s are longer than %zu characters and keep their first %zu",
+                 cuts.longFields, fileName.c_str(), kMaxFieldLength, kMaxFieldLength);
+    if (cuts.shortenedRows > 0 || cuts.droppedRows > 0)
+        eng::log("FQCSVFileReader: %s is cut to %zu rows of at most %zu fields: %zu rows dropped, %zu rows "
+                 "shortened",
+                 fileName.c_str(), kMaxRows, kMaxFieldsPerRow, cuts.droppedRows, cuts.shortenedRows);
     return rows;
 }
 

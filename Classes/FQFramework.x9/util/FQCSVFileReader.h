@@ -21,6 +21,10 @@ public:
     virtual bool init();
 
     static constexpr size_t kMaxFieldLength = 1023;
+    // Far above the 90 cells of a layout row and the few hundred rows of a layout sheet; a sheet
+    // past them is cut, so no file makes the reader keep more than about a million fields.
+    static constexpr size_t kMaxFieldsPerRow = 256;
+    static constexpr size_t kMaxRows = 4096;
 
     // The sheet `<name>.csv`, read afresh; none when the file is missing or empty.
     FQCSVSheet readFile(const std::string& name);

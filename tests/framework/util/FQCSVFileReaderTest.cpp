@@ -48,16 +48,123 @@ TEST_F(FQCSVFileReaderTest, ParsingRules) {
     }
 }
 
-TEST_F(FQCSVFileReaderTest, LongFieldKeepsItsFirst1023Characters) {
+// `count` lines of `line`, each ending in a line feed.
+std::string lines(const std::string& line, size_t count) {
+    std::string text;
+    text.reserve((line.size() + 1) * count);
+    for (size_t i = 0; i < count; ++i)
+        text.append(line).push_back('\n');
+    return text;
+}
+
+// `count` fields "x" joined by semicolons.
+std::string fields(size_t count) {
+    std::string line;
+    for (size_t i = 0; i < count; ++i)
+        line += i ? ";x" : "x";
+    return line;
+}
+
+TEST_F(FQCSVFileReaderTest, BoundsCutTheSheetWithOneLogLineEach) {
+    constexpr size_t kFields = FQCSVFileReader::kMaxFieldsPerRow, kRows = FQCSVFileReader::kMaxRows,
+                     kLength = FQCSVFileReader::kMaxFieldLength;
+    const std::string cutTo = "FQCSVFileReader: s.csv is cut to 4096 rows of at most 256 fields: ";
+    const std::string longer = " of s.csv are longer than 1023 characters and keep their first 1023";
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t rows, firstRowFields, lastFieldLength;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"fields at the bound", fields(kFields) + "\n", 1, kFields, 1, {}},
+        {"and a final semicolon", fields(kFields) + ";\n", 1, kFields, 1, {}},
+        {"one field past it",
+         fields(kFields + 1) + "\n",
+         1,
+         kFields,
+         1,
+         {cutTo + "0 rows dropped, 1 rows shortened"}},
+        {"rows at the bound, blank lines after", lines("x", kRows) + "\n\n", kRows, 1, 1, {}},
+        {"rows past it",
+         lines("x", kRows + 3) + lines(fields(kFields + 1), 2),
+         kRows,
+         1,
+         1,
+         {cutTo + "5 rows dropped, 0 rows shortened"}},
+        {"both",
+         lines(fields(kFields + 9), kRows + 1),
+         kRows,
+         kFields,
+         1,
+         {cutTo + "1 rows dropped, 4096 rows shortened"}},
+        {"field at its bound", std::string(kLength, 'a'), 1, 1, kLength, {}},
+        {"fields past it, counted once",
+         lines(std::string(kLength + 1, 'a'), 3),
+         3,
+         1,
+         kLength,
+         {"FQCSVFileReader: 3 fields" + longer}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().clear();
+        FQCSVSheet sheet = FQCSVFileReader::parse(c.text, "s.csv");
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->size(), c.rows);
+        EXPECT_EQ(sheet->front().size(), c.firstRowFields);
+        EXPECT_EQ(sheet->back().back().size(), c.lastFieldLength);
+        EXPECT_EQ(log().lines(), c.log);
+    }
+}
+
+TEST_F(FQCSVFileReaderTest, FieldCutLeavesAFinalBackslashAsItIs) {
     const std::string text = std::string(1022, 'a') + "\\" + std::string(500, 'b') + ";short\n";
     FQCSVSheet sheet = FQCSVFileReader::parse(text, "long.csv");
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->size(), 1u);
-    EXPECT_EQ((*sheet)[0][0], std::string(1022, 'a') + "\\"); // the cut leaves the backslash last
+    EXPECT_EQ((*sheet)[0][0], std::string(1022, 'a') + "\\");
     EXPECT_EQ((*sheet)[0][1], "short");
-    EXPECT_TRUE(
-        log().contains("FQCSVFileReader: a field of 1523 characters in long.csv keeps its first 1023"));
-    EXPECT_EQ(FQCSVFileReader::parse(std::string(1023, 'c'), "x.csv")->at(0)[0].size(), 1023u);
+}
+
+// Bytes the sheet holds: its row list, every row's field list and every field's own buffer.
+size_t keptBytes(const FQCSVSheet& sheet) {
+    size_t bytes = sheet->capacity() * sizeof(FQCSVRow);
+    for (const FQCSVRow& row : *sheet) {
+        bytes += row.capacity() * sizeof(std::string);
+        for (const std::string& field : row)
+            bytes += field.capacity() >= sizeof(std::string) ? field.capacity() + 1 : 0;
+    }
+    return bytes;
+}
+
+TEST_F(FQCSVFileReaderTest, FiftyMegabyteSheetsKeepLittle) {
+    constexpr size_t kSize = 50'000'000;
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t bound;
+    };
+    std::string oneLine;
+    oneLine.reserve(kSize);
+    while (oneLine.size() < kSize)
+        oneLine += "1;";
+    std::string manyRows = lines(fields(FQCSVFileReader::kMaxFieldsPerRow), FQCSVFileReader::kMaxRows);
+    manyRows += lines("9;9", (kSize - manyRows.size()) / 4);
+    const Case cases[] = {
+        {"one line of 25 million fields", std::move(oneLine), 64 * 1024},
+        {"one field of 50 MB", std::string(kSize, 'f'), 4 * 1024},
+        {"12 million short rows", lines("1;2;3", kSize / 6), 2 * 1024 * 1024},
+        {"every row full, then filler", std::move(manyRows), 40 * 1024 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().clear();
+        FQCSVSheet sheet = FQCSVFileReader::parse(c.text, "big.csv");
+        ASSERT_TRUE(sheet);
+        EXPECT_LT(keptBytes(sheet), c.bound);
+        EXPECT_EQ(log().lines().size(), 1u);
+    }
 }
 
 TEST_F(FQCSVFileReaderTest, MissingOrEmptyFileYieldsNoSheetAndIsNotCached) {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "FQFramework.x9/effects/FQEffect.h"
-#include "player/Player.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST_F(GameBoardBombsTest, ABombInACornerTakesTheRestOfItsSquare) {
     // Its own cell adds 10 x the chain before the blast, 0; each tile 10, the special candy 100.
     EXPECT_EQ(levelScore(), 120);
     EXPECT_EQ(Player::sharedPlayer()->levelSpecialCount, 1);
-    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 10), 3);
-    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 100), 1);
+    EXPECT_EQ(rvtest::popUpsOf(s.board(), 10), 3);
+    EXPECT_EQ(rvtest::popUpsOf(s.board(), 100), 1);
     EXPECT_EQ(s.tile(0, 0)->deleteEffect, TILE_DELETE_EFFECT_SPLASH_LARGE);
     EXPECT_NE(s.board().actionByTag(FQEffect::kShakeActionTag), nullptr) << "the screen shakes";
 }
@@ -66,11 +66,20 @@ TEST_F(GameBoardBombsTest, ABombSetsOffItsNeighbourWithTheRaisedChainAndLater) {
     EXPECT_EQ(goingCells().size(), 6u) << "both squares";
     // The second bomb's own pop-up shows the chain it raised, after the first blast's removal
     // delay; the first blast shows the same points for the bomb it caught, without that delay.
+    auto shownTwenties = [&] {
+        int shown = 0;
+        for (const rvtest::PopUp& popUp : rvtest::popUpsOn(s.board()))
+            if (popUp.points == 20 && popUp.colour == 2 && popUp.shown) ++shown;
+        return shown;
+    };
     std::vector<float> delays;
-    for (const rvtest::PopUp& popUp : rvtest::popUpsIn(log().lines()))
-        if (popUp.points == 20 && popUp.colour == 2) delays.push_back(popUp.delay);
+    for (int frame = 1; frame <= 150 && delays.size() < 2; ++frame) {
+        const int before = shownTwenties();
+        s.step();
+        for (int n = before; n < shownTwenties(); ++n)
+            delays.push_back(frame * rvtest::BoardScenario::kStep);
+    }
     ASSERT_EQ(delays.size(), 2u);
-    std::sort(delays.begin(), delays.end());
     EXPECT_NEAR(delays[0], 1.5f, 0.01f);
     EXPECT_GE(delays[1], 1.5f + 0.2f);
     EXPECT_LE(delays[1], 1.5f + 0.6f);
@@ -116,7 +125,7 @@ TEST_F(GameBoardBombsTest, ALineBlastScoresTheLargeCandyOnce) {
     rvtest::BoardScenario& s = scenario({"1111", "1111", "1111", "1111", "1111"});
     s.putTiles({"5 g g 8", "7 G5 g 6", "5 6 7 8", "7 V1 5 6", "5 6 7 8"});
     s.board().removeTileAt(1, 3, TILE_DELETE_EFFECT_BURST_BUBBLE, 0);
-    EXPECT_EQ(rvtest::popUpsOf(log().lines(), 40), 1);
+    EXPECT_EQ(rvtest::popUpsOf(s.board(), 40), 1);
     for (const auto& [x, y] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{1, 1}, std::pair{2, 1}})
         EXPECT_TRUE(s.tile(x, y)->moving);
     EXPECT_FALSE(s.board().largeTileOnBoard);

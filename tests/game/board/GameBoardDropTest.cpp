@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 
-#include "player/Player.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -188,13 +188,18 @@ TEST_F(GameBoardDropTest, CascadesFromAnEmptyBoardEndWholeAndAtRest) {
     int largeCandies = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
+        // Each seed is a level of its own; a won level clears the score when it is recorded.
+        Player::sharedPlayer()->setLevelScore(0);
         scenario_ = std::make_unique<rvtest::BoardScenario>(full, GAME_MODE_CLASSIC, LEVEL_KIND_SCORE, seed);
         rvtest::BoardScenario& s = *scenario_;
         s.params().dropLarge = true;
         s.params().lockMax = 3;
         s.params().specialMax = 3;
+        // A cascade rich in special candies could meet the score target; without an objective
+        // the board waits.
+        s.board().removeLevelReq();
         s.board().fsm->changeState("fsmDropTiles");
-        ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 60));
+        ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 60)) << s.state();
         EXPECT_TRUE(s.board().isBoardStable());
         std::map<TILE_TYPE, std::vector<eng::Vec2>> large;
         for (int x = 0; x < 9; ++x)
@@ -224,7 +229,7 @@ TEST_F(GameBoardDropTest, WhenEverythingRestsTheDropHandsOver) {
     matching[0] = "5 5 5 8 5";
     const Case cases[] = {
         {"no match: wait for a move", kQuietBoard, false, "fsmWaitForTouch"},
-        {"no match in the bonus: explode on", kQuietBoard, true, "fsmBonusExplodeFavoriteCandy"},
+        {"no match in the bonus: explode on, with nothing left to explode", kQuietBoard, true, "fsmLevelUp"},
         {"a match: score", matching, false, "fsmMatchAndScore"},
     };
     for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "player/Player.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -121,12 +121,13 @@ TEST_F(GameBoardMatchTest, PointsAndNewBombsOfAFirstPass) {
         SCOPED_TRACE(c.name);
         rvtest::BoardScenario& s = scenario();
         Player::sharedPlayer()->setLevelScore(0);
+        rvtest::clearPopUps(s.board());
         s.putTiles(c.tiles);
         s.scoreMatches();
         EXPECT_EQ(levelScore(), c.points);
         EXPECT_EQ(countOf(TILE_TYPE_BOMB), c.bombs);
         EXPECT_EQ(countOf(TILE_TYPE_LINE_BOMB_V) + countOf(TILE_TYPE_LINE_BOMB_H), c.lineBombs);
-        EXPECT_EQ(rvtest::popUpsOf(log().lines(), c.points), 1);
+        EXPECT_EQ(rvtest::popUpsOf(s.board(), c.points), 1);
         log().clear();
     }
 }
@@ -176,6 +177,7 @@ TEST_F(GameBoardMatchTest, ThreeGroupsInOnePassAreIncredibleTwoAreNothing) {
     for (const Case& c : cases) {
         rvtest::BoardScenario& s = scenario();
         s.board().bonusActive = c.bonus;
+        rvtest::clearPopUps(s.board());
         s.putTiles(c.tiles);
         s.scoreMatches();
         EXPECT_EQ(s.board().compliment, c.expected);

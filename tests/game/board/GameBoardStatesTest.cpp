@@ -4,10 +4,11 @@
 
 #include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
-#include "player/Player.h"
 #include "board/TileClass.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "dialogs/LevelReqDialog.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ protected:
         auto* board = static_cast<GameBoard*>(scene->children().front());
         run(scene);
         return board;
+    }
+    // Taps a button of the dialog at its place on the screen.
+    void tapButton(FQDialog* dialog, const std::string& name) {
+        ASSERT_NE(dialog, nullptr);
+        const lh::LevelSprite* button = dialog->loader->spriteWithUniqueName(name);
+        ASSERT_NE(button, nullptr) << name;
+        tap(button->parent()->convertToWorldSpace(button->position()));
     }
 };
 
@@ -76,8 +84,14 @@ TEST_F(GameBoardStatesTest, ClosingTheObjectiveDialogFillsTheBoardUntilItRestsWi
     FQMath::setSeed(7);
     GameBoard* board = start(GAME_MODE_CLASSIC);
     stepSeconds(0.6f);
-    board->levelReqClicked("lr_btnPlay");
-    EXPECT_EQ(board->fsm->getCurrentStateName(), "fsmFillTiles");
+    LevelReqDialog* objective = rvtest::dialogOn<LevelReqDialog>(*board);
+    stepSeconds(FQDialog::kStyleInDuration);
+    tapButton(objective, "lr_btnPlay");
+    EXPECT_EQ(board->fsm->getCurrentStateName(), "fsmShowReady") << "the dialog leaves first";
+    stepSeconds(0.6f);
+    EXPECT_EQ(rvtest::dialogOn<LevelReqDialog>(*board), nullptr);
+    EXPECT_TRUE(board->fsm->isStateActive("fsmGameInProgress"));
+    EXPECT_NE(board->fsm->getCurrentStateName(), "fsmShowReady");
     for (int frame = 0; frame < 60 * 30 && board->fsm->getCurrentStateName() != "fsmWaitForTouch"; ++frame)
         step();
     ASSERT_EQ(board->fsm->getCurrentStateName(), "fsmWaitForTouch");

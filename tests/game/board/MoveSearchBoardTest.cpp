@@ -3,6 +3,7 @@
 // grid, group numbers and partner line behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -109,9 +110,9 @@ Rows randomTiles(const Rows& layout, std::mt19937& random) {
     return tiles;
 }
 
-class MoveSearchBoardTest : public rvtest::SceneTest {};
-
-TEST_F(MoveSearchBoardTest, FindsWhatTryingEveryShiftFindsAndLeavesTheSameTraces) {
+// Random boards on a few layouts, most of them without a match, as when play waits; `visit`
+// gets each with the random source and a label for traces.
+template <class Visit> void onRandomBoards(Visit&& visit) {
     const Rows layouts[] = {
         {"111111111", "111111111", "111111111", "111111111", "111111111", "111111111", "111111111",
          "111111111", "111111111", "111111111"},
@@ -120,13 +121,12 @@ TEST_F(MoveSearchBoardTest, FindsWhatTryingEveryShiftFindsAndLeavesTheSameTraces
         {"1111", "1001", "1111", "1111"},
     };
     std::mt19937 random(5);
-    int found = 0, tried = 0;
     for (const Rows& layout : layouts) {
         rvtest::BoardScenario s(layout);
         GameBoard& b = s.board();
         for (int n = 0; n < 60; ++n) {
             s.putTiles(randomTiles(layout, random));
-            // Most boards hold no match, as when play waits: recolour matched tiles a few times.
+            // Recolour matched tiles a few times.
             for (int round = 0; round < 30 && n % 4 != 0; ++round) {
                 b.partnerLine = {-1, -1};
                 b.prepareForQuery(-1, 0, -1, 0);
@@ -136,25 +136,97 @@ TEST_F(MoveSearchBoardTest, FindsWhatTryingEveryShiftFindsAndLeavesTheSameTraces
                         if (TileClass* t = s.tile(x, y); t && t->group > 0 && !t->isLargeCell())
                             t->colour = 1 + (t->colour + static_cast<int>(random() % 3)) % 6;
             }
-            for (bool rows : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "layout " << layout.size() << "x" << layout[0].size()
-                                                << ", board " << n << (rows ? ", rows" : ", columns"));
-                const unsigned seed = static_cast<unsigned>(random());
-                FQMath::setSeed(seed);
-                const Traces fast = tracesOf(b, b.getValidMoveHorizontal(rows));
-                FQMath::setSeed(seed);
-                const Traces stated = tracesOf(b, searchShiftByShift(b, rows));
-                EXPECT_EQ(fast.found, stated.found);
-                EXPECT_EQ(fast.hint, stated.hint);
-                EXPECT_EQ(fast.groups, stated.groups);
-                EXPECT_EQ(fast.query, stated.query);
-                EXPECT_EQ(fast.partnerLine, stated.partnerLine);
-                found += fast.found;
-                ++tried;
-            }
+            const std::string label = "layout " + std::to_string(layout.size()) + "x" +
+                                      std::to_string(layout[0].size()) + ", board " + std::to_string(n);
+            visit(b, random, label);
         }
     }
+}
+
+class MoveSearchBoardTest : public rvtest::SceneTest {};
+
+TEST_F(MoveSearchBoardTest, FindsWhatTryingEveryShiftFindsAndLeavesTheSameTraces) {
+    int found = 0, tried = 0;
+    onRandomBoards([&](GameBoard& b, std::mt19937& random, const std::string& label) {
+        for (bool rows : {true, false}) {
+            SCOPED_TRACE(label + (rows ? ", rows" : ", columns"));
+            const unsigned seed = static_cast<unsigned>(random());
+            FQMath::setSeed(seed);
+            const Traces fast = tracesOf(b, b.getValidMoveHorizontal(rows));
+            FQMath::setSeed(seed);
+            const Traces stated = tracesOf(b, searchShiftByShift(b, rows));
+            EXPECT_EQ(fast.found, stated.found);
+            EXPECT_EQ(fast.hint, stated.hint);
+            EXPECT_EQ(fast.groups, stated.groups);
+            EXPECT_EQ(fast.query, stated.query);
+            EXPECT_EQ(fast.partnerLine, stated.partnerLine);
+            found += fast.found;
+            ++tried;
+        }
+    });
     EXPECT_GT(found, tried / 4);
+}
+
+// Every shift the search lists makes a match on the query grid with exactly the cells it names,
+// and every shift it leaves out makes none (or may not be played).
+TEST_F(MoveSearchBoardTest, EveryMatchListsEachMatchingShiftWithAllItsGroups) {
+    int listed = 0;
+    onRandomBoards([&](GameBoard& b, std::mt19937&, const std::string& label) {
+        const MoveSearch::Board snapshot = b.searchSnapshot();
+        const eng::RefPtr<Blocks> board(b.boardGrid);
+        for (bool rows : {true, false}) {
+            SCOPED_TRACE(label + (rows ? ", rows" : ", columns"));
+            MoveSearch search(snapshot);
+            const std::vector<MoveSearch::Match> matches = search.everyMatch(rows);
+            listed += static_cast<int>(matches.size());
+            for (const MoveSearch::Match& match : matches) {
+                b.partnerLine = rows ? eng::Vec2(-1, static_cast<float>(match.move.partner))
+                                     : eng::Vec2(static_cast<float>(match.move.partner), -1);
+                if (rows)
+                    b.prepareForQuery(-1, 0, match.move.line, match.move.cells);
+                else
+                    b.prepareForQuery(match.move.line, match.move.cells, -1, 0);
+                ASSERT_GT(b.checkForMatches(), 0) << "line " << match.move.line << " by " << match.move.cells;
+                // Partner lines of unequal spans split the large candy, and the board's count of
+                // such a split group is its own; the tiles are still named right.
+                const auto span = [&](int line) { return rows ? b.slotsOnRow(line) : b.slotsOnCol(line); };
+                const bool split =
+                    match.move.partner >= 0 && span(match.move.partner) != span(match.move.line);
+                std::vector<int> grouped;
+                for (int x = 0; x < b.cols; ++x)
+                    for (int y = 0; y < b.rows; ++y)
+                        if (const TileClass* t = b.isSlot(x, y) ? b.queryGrid->getBlockAtXY(x, y) : nullptr;
+                            t && t->group > 0)
+                            grouped.push_back(cellIndex(x, y));
+                std::vector<int> cells = match.cells;
+                std::sort(cells.begin(), cells.end());
+                if (!split) {
+                    EXPECT_EQ(cells, grouped);
+                }
+                for (size_t i = 0; i < match.cells.size(); ++i)
+                    EXPECT_EQ(
+                        b.queryGrid->getBlockAtXY(match.cells[i] / kBoardMaxRows,
+                                                  match.cells[i] % kBoardMaxRows),
+                        board->getBlockAtXY(match.tiles[i] / kBoardMaxRows, match.tiles[i] % kBoardMaxRows));
+            }
+            // Nothing is left out: from each line, the hint's search finds the first listed shift of
+            // that line, or moves on when none is listed.
+            for (int line = 0; line < (rows ? b.rows : b.cols); ++line) {
+                const MoveSearch::Result first = search.search(rows, line);
+                if (first.found && first.move.cells == 0) break; // the board holds a match already
+                const auto listedFirst = std::find_if(matches.begin(), matches.end(),
+                                                      [&](const auto& m) { return m.move.line == line; });
+                if (listedFirst == matches.end()) {
+                    EXPECT_TRUE(!first.found || first.move.line != line) << "line " << line;
+                } else {
+                    ASSERT_TRUE(first.found);
+                    EXPECT_EQ(first.move.line, line);
+                    EXPECT_EQ(first.move.cells, listedFirst->move.cells);
+                }
+            }
+        }
+    });
+    EXPECT_GT(listed, 100);
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "player/Player.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
 #include "engine/Director.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -145,17 +145,20 @@ TEST_F(RepairTest, NoMoveWithALifeLeftCostsItAndRegenerates) {
     rvtest::BoardScenario& s = scenario(kNoMove);
     Player::sharedPlayer()->totalLives = 1;
     const eng::Vec2 origin = board().clipNode->position();
+    ASSERT_NE(board().borderNode, nullptr);
     settle();
-    EXPECT_TRUE(log().contains("showPopUpWord: \"No Move\" with voiceNoMove.mp3"));
+    EXPECT_EQ(rvtest::popUpWordsOn(board()), std::vector<std::string>{"No Move"});
     EXPECT_EQ(Player::sharedPlayer()->totalLives, 0);
     EXPECT_EQ(s.state(), "fsmBoardRegenerate");
     // The board drops out of sight, is repaired after 2 s, then comes back.
     stepSeconds(1.9f);
     EXPECT_LT(board().clipNode->position().y, origin.y - 300);
+    EXPECT_EQ(board().borderNode->position(), board().clipNode->position()) << "the border goes along";
     ASSERT_TRUE(s.runUntilState("fsmWaitForTouch", 3));
     EXPECT_TRUE(board().hintMove);
     stepSeconds(1.1f);
     EXPECT_EQ(board().clipNode->position(), origin);
+    EXPECT_EQ(board().borderNode->position(), origin);
 }
 
 TEST_F(RepairTest, NoMoveWithoutLivesEndsTheGame) {
@@ -164,9 +167,9 @@ TEST_F(RepairTest, NoMoveWithoutLivesEndsTheGame) {
     settle();
     EXPECT_EQ(s.state(), "fsmNoMoveWithoutCoins");
     EXPECT_EQ(Player::sharedPlayer()->totalLives, 0);
-    EXPECT_FALSE(log().contains("No more\nlives"));
+    rvtest::clearPopUps(board());
     stepSeconds(1.1f);
-    EXPECT_TRUE(log().contains("showPopUpWord: \"No more\nlives\" with voiceGameOver.mp3"));
+    EXPECT_EQ(rvtest::popUpWordsOn(board()), std::vector<std::string>{"No more\nlives"});
     ASSERT_TRUE(s.runUntilState("fsmShowMissionFailDialog", 4));
 }
 

@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "FQFramework.x9/util/FQStorage.h"
-#include "player/Player.h"
 #include "board/SavedBoardText.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
 #include "engine/NotificationCenter.h"
+#include "player/Player.h"
 
 namespace {
 

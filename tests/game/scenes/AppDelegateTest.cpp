@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "scenes/AppDelegate.h"
 #include "FQFramework.x9/util/FQUtil.h"
-#include "scenes/Loading.h"
 #include "android/AppEntry.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/JniHelper.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SettingsStore.h"
+#include "scenes/AppDelegate.h"
+#include "scenes/Loading.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "scenes/Loading.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/SdlRenderer.h"
+#include "scenes/Loading.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "scenes/Loading.h"
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "scenes/Loading.h"
+#include "scenes/MainMenu.h"
 
 namespace {
 
@@ -44,13 +45,12 @@ TEST_F(LoadingTest, StepsFillTheBarThenFadeToTheNextScene) {
     EXPECT_EQ(director().runningScene(), menu.get());
 }
 
-TEST_F(LoadingTest, WithoutAMainMenuAnEmptySceneFollows) {
-    eng::Scene* scene = Loading::scene();
-    run(scene);
-    static_cast<Loading*>(scene->children()[0])->loadMainMenu();
-    step();
-    EXPECT_TRUE(log().contains("Loading: no main menu yet, showing an empty scene"));
-    EXPECT_NE(director().runningScene(), scene);
+TEST_F(LoadingTest, WithoutAFactoryTheTitleScreenFollows) {
+    run(Loading::scene());
+    stepSeconds(1.5f);
+    eng::Scene* next = director().runningScene();
+    ASSERT_FALSE(next->children().empty());
+    EXPECT_NE(dynamic_cast<MainMenu*>(next->children()[0]), nullptr);
 }
 
 TEST_F(LoadingTest, ADocumentWithoutItsTwoSpritesStillReachesTheNextScene) {

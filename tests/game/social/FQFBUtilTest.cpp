@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "FQFramework.x9/util/FQStorage.h"
+
 #include <SDL_image.h>
 
 #include <fstream>
 #include <tuple>
 
-#include "social/FQFBUtil.h"
-#include "player/Player.h"
 #include "common/EngineTest.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "player/Player.h"
+#include "social/FQFBUtil.h"
 
 namespace {
 
@@ -249,6 +251,29 @@ TEST_F(FQFBUtilTest, AskingIsAllowedOnceEverySixHours) {
     now_ += 1;
     EXPECT_TRUE(facade_->isAllowToAsk("1"));
     EXPECT_TRUE(facade_->isAllowToAsk("2")) << "times are per friend";
+}
+
+TEST_F(FQFBUtilTest, TheSixHoursHoldPast2038AndOldRecordsStillRead) {
+    loadScores(scoresJson({{"Ann", "1", 10}, {"Bo", "2", 5}}));
+    loadRequests(requestsJson({{"c1", "1", "coins"}}));
+    for (const std::int64_t start :
+         {std::int64_t{1} << 31, (std::int64_t{1} << 32) + 5, std::int64_t{1} << 40}) {
+        now_ = start;
+        facade_->recordAskGiftTime(0);
+        facade_->receiveGift(0);
+        now_ += 10;
+        EXPECT_FALSE(facade_->isAllowToAsk("1")) << "asked ten seconds ago, at " << start;
+        EXPECT_FALSE(facade_->isAllowToReceive("1", REQUEST_TYPE_COINS)) << start;
+        now_ += FQFBUtil::kGiftIntervalSeconds;
+        EXPECT_TRUE(facade_->isAllowToAsk("1")) << start;
+        EXPECT_TRUE(facade_->isAllowToReceive("1", REQUEST_TYPE_COINS)) << start;
+    }
+    // A record of before keeps the time as a 32-bit number.
+    FQStorage::sharedManager()->setIntForKey(2000000000, "FBS2");
+    now_ = 2000000000 + 10;
+    EXPECT_FALSE(facade_->isAllowToAsk("2"));
+    now_ += FQFBUtil::kGiftIntervalSeconds;
+    EXPECT_TRUE(facade_->isAllowToAsk("2"));
 }
 
 TEST_F(FQFBUtilTest, GiftsAreReceivedOnceEverySixHours) {

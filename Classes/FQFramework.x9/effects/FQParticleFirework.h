@@ -1,0 +1,26 @@
+// Rockets rising from the bottom edge at random intervals and bursting in random colours, until
+// the duration has passed; the node leaves 2 s after that.
+#pragma once
+
+#include "FQFramework.x9/effects/FQParticleEffect.h"
+#include "engine/Geometry.h"
+
+class FQParticleFirework : public FQParticleEffect {
+public:
+    static constexpr const char* kTailFile = "fireworkTail.plist";
+    // Formatted with 1 to 3.
+    static constexpr const char* kExplodeFormat = "fireworkExplode%d.plist";
+    static constexpr float kLinger = 2;
+
+    static FQParticleFirework* node();
+
+    void startEffect() override;
+    void playEffect(float dt);
+    // False when the rocket cannot be made.
+    bool fireRocket();
+    // Removes the tail and bursts where it was headed.
+    void explode(eng::Node* tail, eng::Vec2 target);
+
+private:
+    FQParticleFirework() = default;
+};

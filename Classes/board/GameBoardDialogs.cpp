@@ -1,0 +1,72 @@
+// The dialogs the play scene opens over the board, and the scenes it goes on to.
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
+#include "board/GameBoard.h"
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "player/Player.h"
+#include "scenes/LevelSelectorScene.h"
+#include "scenes/MainMenu.h"
+#include "scenes/StarAwardScene.h"
+
+namespace {
+
+// Adds a dialog that was made (none when its set-up failed) over the board.
+template <class D> D* show(GameBoard* board, D* dialog, FQDialogStyleIn style) {
+    if (!dialog) return nullptr;
+    board->addChild(dialog, GameBoard::kDialogZ);
+    dialog->playStyleIn(style);
+    return dialog;
+}
+
+void replaceSceneWith(eng::Scene* scene) {
+    if (scene) eng::Director::getInstance()->replaceScene(scene);
+}
+
+} // namespace
+
+void GameBoard::setLabelText(const std::string& name, const std::string& text) {
+    lh::LevelSprite* sprite = documentSprite(name);
+    if (!sprite) return;
+    if (auto* label = dynamic_cast<FQLabelBMFont*>(sprite))
+        label->setString(text);
+    else
+        eng::log("%s: %s is not a bitmap-font label", levelName.c_str(), name.c_str());
+}
+
+void GameBoard::fsmShowReadyOnEnter(float) {
+    show(this, LevelReqDialog::initWithTarget(this, &GameBoard::levelReqClicked), FQDialogStyleInFromBottom);
+}
+
+void GameBoard::openSettings() {
+    settingsOpen = true;
+    if (GameSettingsDialog* dialog =
+            show(this, GameSettingsDialog::initWithTarget(this, &GameBoard::gameSettingsClicked),
+                 FQDialogStyleInScale))
+        dialog->showSaveExitBtn();
+}
+
+void GameBoard::openChooseCandyDialog() {
+    show(this, ChooseCandyDialog::initWithTarget(this, &GameBoard::chooseCandyClicked),
+         FQDialogStyleInFromBottom);
+}
+
+void GameBoard::openGameOverDialog() {
+    if (GameOverDialog* dialog = GameOverDialog::initWithTarget(this, &GameBoard::gameOverClicked))
+        addChild(dialog, kDialogZ);
+}
+
+void GameBoard::changeToLevelSelectorScene() {
+    replaceSceneWith(LevelSelectorScene::sceneWithStage(Player::stageOfLevel(player->gameLevel())));
+}
+
+void GameBoard::changeToMainMenuScene() {
+    replaceSceneWith(MainMenu::scene());
+}
+
+void GameBoard::changeToStarAwardScene() {
+    replaceSceneWith(StarAwardScene::scene());
+}

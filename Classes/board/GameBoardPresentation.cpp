@@ -1,0 +1,209 @@
+// What the player sees around the tiles: the tilting background that changes every two levels,
+// the plates and border of the layout's shape, the clipped board area, and the floating texts.
+#include <algorithm>
+
+#include "FQFramework.x9/actions/FQPlaySFX.h"
+#include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/util/FQMath.h"
+#include "FQFramework.x9/util/FQString.h"
+#include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "board/BoardOutline.h"
+#include "board/GameBoard.h"
+#include "board/TileClass.h"
+#include "engine/Actions.h"
+#include "engine/Eases.h"
+#include "engine/LabelBMFont.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "level/GameParams.h"
+#include "player/Player.h"
+
+namespace {
+
+constexpr int kBackgroundTag = 9991;
+constexpr float kBackgroundFade = 3.0f;
+constexpr float kArtTile = TileClass::kArtTileSize;
+
+struct Compliment {
+    const char* word;
+    const char* sound;
+};
+constexpr Compliment kNice[] = {{"Wonderful", "voiceWonderful.mp3"}, {"Amazing", "voiceAmazing.mp3"},
+                                {"Excellent", "voiceExcellent.mp3"}, {"Fantastic", "voiceFantastic.mp3"},
+                                {"Nice", "voiceNice.mp3"},           {"Perfect", "voicePerfect.mp3"}};
+constexpr Compliment kIncredible[] = {{"Incredible", "voiceIncredible.mp3"},
+                                      {"Marvelous", "voiceMarvelous.mp3"},
+                                      {"Supreme", "voiceSupreme.mp3"}};
+constexpr Compliment kYummy[] = {{"Yummy", "voiceYummy.mp3"}};
+
+} // namespace
+
+void GameBoard::setupBackground() {
+    moveLHSpritesVerticalForAspectSixteenNine(
+        {"gp_btnPause", "levelLabel", "gp_coinsIcon", "gp_coins", "topCover"}, 1.0f);
+    moveLHSpritesVerticalForAspectSixteenNine({"test_show", "test_rewind", "test_previous", "test_ok",
+                                               "test_cancel", "test_next", "test_fastforward"},
+                                              -0.6f);
+    FQHideUIElements(
+        {"test_next", "test_fastforward", "test_previous", "test_rewind", "test_ok", "test_cancel"});
+    changeBackgroundForLevel(player->gameLevel());
+
+    if (lh::LevelSprite* cover = documentSprite("topCover")) {
+        if (eng::ParticleSystem* stars = eng::ParticleSystem::create("floatingStars.plist")) {
+            stars->setPosition(cover->position() + FQdistWH(0, -15));
+            stars->setScale(FQParticleScale(1.0f));
+            addChild(stars, kFloatingStarsZ);
+        }
+    }
+    livesLabel = documentSprite("gp_coins");
+    if (gameMode == GAME_MODE_LIBRA) FQHideUIElements({"gp_coinsIcon", "gp_coins"});
+    levelReq = nullptr;
+}
+
+void GameBoard::changeBackgroundForLevel(int level) {
+    eng::Node* old = childByTag(kBackgroundTag);
+    if (old) {
+        old->setTag(eng::Node::kInvalidTag);
+        old->runAction(eng::Sequence::create(
+            {eng::FadeOut::create(kBackgroundFade), FQRemoveFromParentAndCleanUp::action()}));
+    }
+    if (level <= 0) return;
+    const int number = ((level - 1) / 2) % 4 + 1;
+    eng::Sprite* picture = eng::Sprite::create(FQString::stringWithFormat("gp_bg%01d.png", number));
+    if (!picture) {
+        eng::log("changeBackgroundForLevel: no picture gp_bg%01d.png", number);
+        return;
+    }
+    picture->setPosition(FQccp(160, 240));
+    picture->setScale(FQscaleXRaw(0.55f));
+    addChild(picture, kBackgroundZ, kBackgroundTag);
+    background = picture;
+    backgroundBase = picture->position();
+    if (old) {
+        picture->setOpacity(0);
+        picture->runAction(eng::FadeIn::create(kBackgroundFade));
+    }
+}
+
+void GameBoard::placeTilePlates() {
+    const float scale = params->tileSize / kArtTile * 1.01f;
+    for (int x = 0; x < cols; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            if (!isSlot(x, y)) continue;
+            lh::LevelSprite* plate = lh::LevelLoader::createSpriteFromSheet(
+                FQString::stringWithFormat("gp_tilePlate%d", (x + y) % 2 + 1), TileClass::kSheet,
+                TileClass::kSheetDocument);
+            plate->setScale(scale);
+            plate->setPosition(positionOfTileAtXY(x, y));
+            plate->setOpacity(220);
+            plate->setColor({130, 130, 130});
+            tileLayer->addChild(plate, kPlateZ);
+        }
+    }
+}
+
+void GameBoard::setGameAreaClippingMask() {
+    clipRects = BoardOutline::clipRectangles(slots, cols, rows, params->tileSize);
+    if (clipNode) clipNode->setClippingMask(clipRects);
+}
+
+void GameBoard::drawBorders() {
+    if (borderNode) borderNode->removeFromParent();
+    borderNode = lh::LevelLoader::createBatchForSheet(TileClass::kSheet, TileClass::kSheetDocument);
+    if (!borderNode) {
+        eng::log("drawBorders: no sheet \"%s\" in \"%s\"", TileClass::kSheet, TileClass::kSheetDocument);
+        return;
+    }
+    const FQUtil* screen = FQUtil::sharedManager();
+    borderNode->setAnchorPoint({0, 0});
+    borderNode->setScale(screen->contentScaleFactor.x, screen->contentScaleFactor.y);
+    borderNode->setPosition(FQccp(params->boardOrigin));
+    addChild(borderNode, kBorderZ);
+    for (int x = 0; x < cols; ++x)
+        for (int y = 0; y < rows; ++y)
+            if (isSlot(x, y)) drawBorderLinesAtXY(x, y);
+}
+
+void GameBoard::drawBorderLinesAtXY(int x, int y) {
+    const float half = params->halfTileSize;
+    const eng::Vec2 centre = positionOfTileAtXY(x, y);
+    for (const BorderPiece& piece : BoardOutline::borderPieces(slots, cols, rows, x, y)) {
+        lh::LevelSprite* sprite = lh::LevelLoader::createSpriteFromSheet(piece.picture, TileClass::kSheet,
+                                                                         TileClass::kSheetDocument);
+        sprite->setColor({150, 150, 150});
+        sprite->setScale(params->tileSize / kArtTile);
+        sprite->setAnchorPoint(piece.anchor);
+        sprite->setRotation(piece.rotation);
+        sprite->setPosition(centre + FQdistChildWH(piece.offset.x * half, piece.offset.y * half));
+        borderNode->addChild(sprite);
+    }
+}
+
+void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float delay) {
+    eng::LabelBMFont* label = eng::LabelBMFont::create(FQString::stringWithFormat("%d", points), "white.fnt",
+                                                       0, eng::TextAlignment::Center);
+    if (!label) return;
+    const float scale = FQFontScaleBM(points < 250 ? 1.1f + points * 0.7f / 250 : 1.8f);
+    label->setScale(scale);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setColor(colour == 0 ? eng::Color3B{255, 255, 255} : TileClass::colorOfSubType(colour));
+    label->setVisible(false);
+    label->setPosition(position);
+    addChild(label, kPopUpZ);
+    label->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(delay), eng::Show::create(),
+         eng::EaseExponentialOut::create(eng::MoveBy::create(0.8f, {0, FQdistH(25)})),
+         eng::Spawn::create({eng::ScaleTo::create(0.3f, scale * 0.5f), eng::FadeTo::create(0.3f, 50)}),
+         FQRemoveFromParentAndCleanUp::action()}));
+}
+
+void GameBoard::showPopUpWord(const std::string& text, eng::Vec2 position, const std::string& sound,
+                              float delay) {
+    eng::LabelBMFont* label = eng::LabelBMFont::create(text, "orange.fnt", 0, eng::TextAlignment::Center);
+    if (!label) return;
+    label->setPosition(position);
+    label->setScale(FQFontScaleBM(0.3f));
+    label->setVisible(false);
+    addChild(label, kPopUpZ);
+    std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(delay), eng::Show::create()};
+    if (!sound.empty()) steps.push_back(FQPlaySFX::actionWithSfxFile(sound));
+    steps.push_back(eng::EaseElasticOut::create(eng::ScaleTo::create(0.8f, FQFontScaleBM(1.8f))));
+    steps.push_back(eng::DelayTime::create(0.4f));
+    steps.push_back(
+        eng::Spawn::create({eng::ScaleTo::create(0.3f, FQFontScaleBM(0.5f)),
+                            eng::MoveBy::create(0.3f, FQdistWH(0, 40)), eng::FadeOut::create(0.3f)}));
+    steps.push_back(FQRemoveFromParentAndCleanUp::action());
+    label->runAction(eng::Sequence::create(steps));
+}
+
+void GameBoard::showCompliment() {
+    const Compliment* words = nullptr;
+    int count = 0;
+    switch (compliment) {
+    case COMPLIMENT_WORD_NICE:
+        words = kNice;
+        count = static_cast<int>(std::size(kNice));
+        break;
+    case COMPLIMENT_WORD_INCREDIBLE:
+        words = kIncredible;
+        count = static_cast<int>(std::size(kIncredible));
+        break;
+    case COMPLIMENT_WORD_YUMMY:
+        words = kYummy;
+        count = static_cast<int>(std::size(kYummy));
+        break;
+    case COMPLIMENT_WORD_NONE:
+        return;
+    }
+    if (!words) return;
+    const Compliment& pick = words[FQMath::RandomIntStartAtendAt(0, count - 1)];
+    showPopUpWord(pick.word, FQccp(165, 320), pick.sound, 0);
+    compliment = COMPLIMENT_WORD_NONE;
+}
+
+lh::LevelSprite* GameBoard::documentSprite(const std::string& name) const {
+    lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
+    if (!sprite) eng::log("%s: uniqueName %s not found", levelName.c_str(), name.c_str());
+    return sprite;
+}

@@ -1,0 +1,110 @@
+#include "scenes/StageSelectorScene.h"
+
+#include <cstdlib>
+
+#include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/util/FQUtil.h"
+#include "android/bridge/Rivavede3Bridge.h"
+#include "engine/ActionsCallback.h"
+#include "engine/ActionsComposite.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "player/Player.h"
+#include "scenes/FoundSprite.h"
+#include "scenes/LevelSelectorScene.h"
+#include "scenes/MainMenu.h"
+#include "scenes/StageSelectorCells.h"
+
+namespace {
+
+constexpr float kTapDelay = 0.4f;
+
+} // namespace
+
+eng::Scene* StageSelectorScene::sceneWithStage(int stage) {
+    eng::Scene* scene = eng::Scene::create();
+    if (StageSelectorScene* layer = createWithStage(stage)) scene->addChild(layer);
+    return scene;
+}
+
+StageSelectorScene* StageSelectorScene::createWithStage(int stage) {
+    return eng::createAutoreleased(
+        new StageSelectorScene, [stage](StageSelectorScene* layer) { return layer->initWithStage(stage); });
+}
+
+bool StageSelectorScene::initWithStage(int) {
+    if (FQLayer::init()) {
+        lhStep1LoadLevel(FQUtil::sharedManager()->aspectSixteenNine == 1 ? "ws169" : "ws");
+        lhStep2RegisterCustomSpriteClass();
+        lhStep3LoadObjects();
+        lhStep4SetupCollisionsAndEvents();
+        background_ = foundSprite(*this, "ws_bg");
+        if (background_) backgroundRest_ = background_->position();
+        createTableView();
+    }
+    showBannerAdJNI(0);
+    return true;
+}
+
+void StageSelectorScene::createTableView() {
+    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "ws_itemList"));
+    if (!table) return;
+    // The table keeps its own reference.
+    auto* cells = eng::createAutoreleased(
+        new StageSelectorCells, [this](StageSelectorCells* c) { return c->initWithStage(selectedStage_); });
+    if (!cells) return;
+    table->setDataSource(cells);
+    table->reloadData();
+    table->setClippingOff(true);
+}
+
+void StageSelectorScene::changeToLevelSelector() {
+    eng::Director::getInstance()->replaceScene(LevelSelectorScene::sceneWithStage(selectedStage_));
+}
+
+void StageSelectorScene::ClickTableCellsButtonEffect(const std::string& name) {
+    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "ws_itemList"));
+    if (auto* cells = table ? dynamic_cast<StageSelectorCells*>(table->getDataSource()) : nullptr)
+        cells->clickButtonEffect(name);
+}
+
+void StageSelectorScene::FQTableViewButton(const std::string& spriteName, int index,
+                                           const std::string& cellName, const std::string& tableUniqueName) {
+    eng::log("Scene Clicked index %d sprite %s cell %s table %s", index, spriteName.c_str(), cellName.c_str(),
+             tableUniqueName.c_str());
+    selectedStage_ = std::atoi(spriteName.c_str());
+    ClickTableCellsButtonEffect(spriteName);
+    runAction(
+        eng::Sequence::create({eng::DelayTime::create(kTapDelay),
+                               eng::CallFunc::create(this, &StageSelectorScene::changeToLevelSelector)}));
+}
+
+void StageSelectorScene::FQButtonClickedForUniqueName(const std::string& name) {
+    if (name == "ws_btnBack") eng::Director::getInstance()->replaceScene(MainMenu::scene());
+}
+
+void StageSelectorScene::didAccelerate(const eng::Acceleration& reading) {
+    const eng::Vec2 offset = tilt_.follow(reading);
+    if (background_) background_->setPosition(backgroundRest_ - offset);
+}
+
+void StageSelectorScene::onEnter() {
+    tilt_.reset();
+    FQLayer::onEnter();
+    gameWillResume();
+}
+
+void StageSelectorScene::onExit() {
+    gameWillPause();
+    FQLayer::onExit();
+}
+
+void StageSelectorScene::gameWillResume() {
+    setAccelerometerEnabled(!Player::sharedPlayer()->isPowerSaving);
+    FQLayer::gameWillResume();
+}
+
+void StageSelectorScene::gameWillPause() {
+    setAccelerometerEnabled(false);
+    FQLayer::gameWillPause();
+}

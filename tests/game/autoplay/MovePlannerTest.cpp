@@ -1,0 +1,110 @@
+// The planner's choice serves the level: on random boards, whenever some move would take a locked
+// candy, a biscuit's tile or move the libra towards the middle, the chosen one does too.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "autoplay/MovePlanner.h"
+#include "level/GBLevelReq.h"
+#include "level/GameParams.h"
+
+namespace {
+
+MoveSearch::Board randomBoard(std::mt19937& random, int cols, int rows) {
+    MoveSearch::Board board;
+    board.cols = cols;
+    board.rows = rows;
+    for (int x = 0; x < cols; ++x)
+        for (int y = 0; y < rows; ++y) {
+            const int cell = cellIndex(x, y);
+            board.slots[cell] = 1;
+            board.kinds[cell] = random() % 12 == 0 ? TILE_TYPE_LOCK : TILE_TYPE_CANDY;
+            board.colours[cell] = static_cast<int8_t>(1 + random() % 5);
+        }
+    return board;
+}
+
+TEST(MovePlannerTest, TheChosenMoveServesTheLevelWheneverAnyMoveCan) {
+    std::mt19937 random(11);
+    int served = 0;
+    for (int n = 0; n < 200; ++n) {
+        const MoveSearch::Board board = randomBoard(random, 4 + n % 6, 4 + n % 7);
+        MovePlanner::Goal goal;
+        goal.levelKind = n % 3 == 0 ? LEVEL_KIND_LOCK : n % 3 == 1 ? LEVEL_KIND_STONE : LEVEL_KIND_SCORE;
+        for (int cell = 0; cell < kBoardCells; ++cell)
+            goal.stones[cell] = random() % 8 == 0;
+        // Does a match serve the goal, and how many tiles does it take?
+        auto serves = [&](const MoveSearch::Match& match) {
+            for (std::size_t i = 0; i < match.cells.size(); ++i) {
+                if (goal.levelKind == LEVEL_KIND_LOCK && board.kinds[match.tiles[i]] == TILE_TYPE_LOCK)
+                    return true;
+                if (goal.levelKind == LEVEL_KIND_STONE && goal.stones[match.cells[i]]) return true;
+            }
+            return false;
+        };
+        const auto choice = MovePlanner::choose(board, goal);
+        bool any = false, chosenServes = false;
+        std::size_t most = 0, chosenTiles = 0;
+        for (const bool rows : {true, false}) {
+            MoveSearch search(board);
+            for (const MoveSearch::Match& match : search.everyMatch(rows)) {
+                any = true;
+                most = std::max(most, match.cells.size());
+                if (choice && rows == choice->rows && match.move.line == choice->move.line &&
+                    match.move.cells == choice->move.cells) {
+                    chosenServes = serves(match);
+                    chosenTiles = match.cells.size();
+                }
+                if (serves(match)) served |= 1 << (goal.levelKind == LEVEL_KIND_LOCK);
+            }
+        }
+        ASSERT_EQ(static_cast<bool>(choice), any);
+        if (!choice) continue;
+        bool anyServes = false;
+        for (const bool rows : {true, false}) {
+            MoveSearch search(board);
+            for (const MoveSearch::Match& match : search.everyMatch(rows))
+                anyServes = anyServes || serves(match);
+        }
+        if (goal.levelKind != LEVEL_KIND_SCORE) {
+            EXPECT_EQ(chosenServes, anyServes) << "board " << n;
+        } else {
+            // Lower tiles may win a tie, never against a larger match.
+            EXPECT_EQ(chosenTiles, most) << "board " << n;
+        }
+    }
+    EXPECT_EQ(served, 3) << "both goals were tried where they could be served";
+}
+
+TEST(MovePlannerTest, OnALibraLevelTheChoiceMovesTheBalanceTowardsTheMiddle) {
+    // Colour 1 counts for the left plate, 2 for the right: row 1 turned left takes three 1s,
+    // column 3 turned up three 2s. Leaning right, the planner takes the 1s; leaning left, the 2s.
+    MoveSearch::Board board;
+    board.cols = board.rows = 4;
+    const int colours[4][4] = {{1, 3, 4, 2}, {3, 1, 1, 4}, {4, 5, 3, 2}, {5, 3, 4, 2}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            board.slots[cellIndex(x, y)] = 1;
+            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
+        }
+    MovePlanner::Goal goal;
+    goal.levelKind = LEVEL_KIND_LIBRA;
+    goal.libraLeft = 1u << 1;
+    goal.libraRight = 1u << 2;
+    for (const int lean : {-10, 10}) {
+        goal.libraDiff = lean;
+        const auto choice = MovePlanner::choose(board, goal);
+        ASSERT_TRUE(choice);
+        int diff = lean;
+        MoveSearch search(board);
+        for (const MoveSearch::Match& match : search.everyMatch(choice->rows))
+            if (match.move.line == choice->move.line && match.move.cells == choice->move.cells)
+                for (int tile : match.tiles)
+                    diff = GBLevelReq::libraDiffAfterRemoving(diff, board.colours[tile], goal.libraLeft,
+                                                              goal.libraRight);
+        EXPECT_LT(std::abs(diff), std::abs(lean)) << "leaning " << lean;
+    }
+}
+
+} // namespace

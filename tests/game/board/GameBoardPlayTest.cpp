@@ -1,0 +1,352 @@
+// The play scene around the moves: its document and presentation, the level timer, the bonus,
+// pause, tilt, the back key and the settings exit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../scenes/ScreenTest.h"
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
+#include "board/GameBoard.h"
+#include "common/BoardScenario.h"
+#include "dialogs/ChooseCandyDialog.h"
+#include "dialogs/GameSettingsDialog.h"
+#include "dialogs/LevelReqDialog.h"
+#include "engine/AudioEngine.h"
+#include "engine/LabelBMFont.h"
+#include "engine/TextureCache.h"
+#include "level/GBLevelReq.h"
+#include "level/GameParams.h"
+#include "player/Player.h"
+#include "scenes/MainMenu.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::vector<std::string> kPlayNames = {"gp_btnPause", "levelLabel",      "gp_coinsIcon", "gp_coins",
+                                             "topCover",    "gp_btnItem",      "gp_levelup",   "test_show",
+                                             "test_rewind", "test_previous",   "test_ok",      "test_cancel",
+                                             "test_next",   "test_fastforward"};
+
+class GameBoardPlayTest : public rvtest::ScreenTest {
+protected:
+    GameBoard* start(GAME_MODE mode, int level) {
+        player().gameMode = mode;
+        // Setting the level starts the record's level afresh, stored board included.
+        if (player().gameLevel() != level) player().setGameLevel(level);
+        eng::Scene* scene = GameBoard::sceneWithGameMode(mode);
+        board_ = static_cast<GameBoard*>(scene->children().front());
+        run(scene);
+        return board_;
+    }
+    std::string labelText(const std::string& name) const {
+        auto* label = dynamic_cast<FQLabelBMFont*>(board_->loader->spriteWithUniqueName(name));
+        return label ? label->text() : "(no label)";
+    }
+    bool parked(const std::string& name) const {
+        const lh::LevelSprite* sprite = board_->loader->spriteWithUniqueName(name);
+        return sprite && sprite->position().x < -1000 && sprite->position().y < -1000;
+    }
+    void tilt(float x, float y) {
+        eng::Acceleration reading;
+        reading.x = x;
+        reading.y = y;
+        director().deviceInput().queueAcceleration(reading);
+        step();
+    }
+    void closeObjectiveDialog(const GameBoard& board) {
+        LevelReqDialog* objective = rvtest::dialogOn<LevelReqDialog>(board);
+        ASSERT_NE(objective, nullptr);
+        stepSeconds(FQDialog::kStyleInDuration);
+        press(objective->loader, "lr_btnPlay");
+    }
+    void pressBack() {
+        director().deviceInput().queueBackKey();
+        step();
+    }
+    rvtest::BoardScenario& scenario(const Rows& layout, GAME_MODE mode = GAME_MODE_PUZZLE,
+                                    int kind = LEVEL_KIND_SCORE) {
+        scenario_ = std::make_unique<rvtest::BoardScenario>(layout, mode, kind);
+        board_ = &scenario_->board();
+        return *scenario_;
+    }
+
+    GameBoard* board_ = nullptr;
+    std::unique_ptr<rvtest::BoardScenario> scenario_;
+};
+
+TEST_F(GameBoardPlayTest, TheDocumentHoldsEveryNameThePlaySceneUses) {
+    EXPECT_EQ(missingNames("gp", kPlayNames), std::vector<std::string>{});
+}
+
+TEST_F(GameBoardPlayTest, ADocumentWithoutTheLabelsLogsEachNameAndPlaysOn) {
+    shadowDocument(
+        "gp",
+        R"({"format": "plhs", "version": 1, "layers": [{"uniqueName": "MAIN_LAYER", "children": []}]})");
+    start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    EXPECT_EQ(board_->fsm->getCurrentStateName(), "fsmShowReady");
+    for (const char* name : {"levelLabel", "gp_coins", "topCover"})
+        EXPECT_TRUE(log().contains(std::string("gp: uniqueName ") + name + " not found")) << name;
+    EXPECT_EQ(board_->livesLabel, nullptr);
+}
+
+TEST_F(GameBoardPlayTest, TheLevelLabelNamesStageAndLevelInPuzzleAndTheLevelElsewhere) {
+    struct Case {
+        GAME_MODE mode;
+        int storedLevel;
+        const char* text;
+    };
+    const Case cases[] = {{GAME_MODE_PUZZLE, 61, "Lv 2-1"},
+                          {GAME_MODE_PUZZLE, 60, "Lv 1-60"},
+                          {GAME_MODE_PUZZLE, 1, "Lv 1-1"},
+                          {GAME_MODE_CLASSIC, 0, "Lv 1"},
+                          {GAME_MODE_LIBRA, 7, "Lv 7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        start(c.mode, c.storedLevel);
+        stepSeconds(0.6f);
+        EXPECT_EQ(labelText("levelLabel"), c.text);
+        EXPECT_EQ(labelText("gp_coins"), std::to_string(player().totalLives));
+    }
+    EXPECT_EQ(player().gameLevel(), 7);
+}
+
+TEST_F(GameBoardPlayTest, LibraHidesTheLivesAndTheOtherModesShowThem) {
+    start(GAME_MODE_LIBRA, 1);
+    EXPECT_TRUE(parked("gp_coins"));
+    EXPECT_TRUE(parked("gp_coinsIcon"));
+    start(GAME_MODE_CLASSIC, 1);
+    EXPECT_FALSE(parked("gp_coins"));
+    EXPECT_TRUE(parked("test_ok")) << "the test buttons but one are hidden";
+    EXPECT_FALSE(parked("test_show"));
+}
+
+TEST_F(GameBoardPlayTest, TheTallDesignLiftsTheTopBarAndLowersTheTestButtons) {
+    useTallDesign();
+    start(GAME_MODE_CLASSIC, 1);
+    const lh::LevelSprite* pause = board_->loader->spriteWithUniqueName("gp_btnPause");
+    const lh::LevelSprite* show = board_->loader->spriteWithUniqueName("test_show");
+    ASSERT_TRUE(pause && show);
+    // Document points are stretched to the tall screen, then lifted or lowered.
+    const float stretch = 568.0f / 480.0f;
+    EXPECT_NEAR(pause->position().y, 455 * stretch + 44, 0.01f);
+    EXPECT_NEAR(show->position().y, 18 * stretch - 44 * 0.6f, 0.01f);
+}
+
+TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
+    start(GAME_MODE_CLASSIC, 3);
+    stepSeconds(0.6f + 3);
+    auto* textures = eng::TextureCache::getInstance();
+    ASSERT_NE(board_->background, nullptr);
+    EXPECT_EQ(board_->background->texture(), textures->addImage("gp_bg2.png")) << "level 3 shows number 2";
+    const eng::Sprite* old = board_->background;
+    board_->changeBackgroundForLevel(9);
+    EXPECT_EQ(board_->background->texture(), textures->addImage("gp_bg1.png"));
+    EXPECT_EQ(board_->background->opacity(), 0);
+    stepSeconds(1.5f);
+    EXPECT_NEAR(board_->background->opacity(), 127, 10);
+    EXPECT_NEAR(old->opacity(), 128, 10);
+    stepSeconds(1.6f);
+    EXPECT_EQ(board_->background->opacity(), 255);
+    EXPECT_EQ(old->parent(), nullptr) << "the old one fades out and goes";
+}
+
+TEST_F(GameBoardPlayTest, ScorePopUpsGrowWithTheirPointsUpTo250) {
+    rvtest::BoardScenario& s = scenario({"111"});
+    struct Case {
+        int points;
+        float scale;
+    };
+    for (const Case& c : {Case{10, 1.1f + 10 * 0.7f / 250}, Case{249, 1.1f + 249 * 0.7f / 250},
+                          Case{250, 1.8f}, Case{3000, 1.8f}}) {
+        rvtest::clearPopUps(s.board());
+        s.board().showPopUpScore({100, 100}, c.points, 2, 0.3f);
+        const auto labels = s.board().children();
+        const auto* label = dynamic_cast<const eng::LabelBMFont*>(labels.back());
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->scaleX(), c.scale) << c.points;
+        EXPECT_FALSE(label->isVisible()) << "hidden for its delay";
+    }
+    s.stepSeconds(0.35f);
+    EXPECT_TRUE(rvtest::popUpsOn(s.board()).back().shown);
+    s.stepSeconds(1.2f);
+    EXPECT_TRUE(rvtest::popUpsOn(s.board()).empty()) << "each removes itself";
+}
+
+TEST_F(GameBoardPlayTest, AComplimentShowsOneWordOfItsGradeOnce) {
+    rvtest::BoardScenario& s = scenario({"111"});
+    s.board().setCompliment(COMPLIMENT_WORD_YUMMY);
+    s.board().showCompliment();
+    EXPECT_EQ(rvtest::popUpWordsOn(s.board()), std::vector<std::string>{"Yummy"});
+    EXPECT_EQ(s.board().compliment, COMPLIMENT_WORD_NONE);
+    s.board().showCompliment();
+    EXPECT_EQ(rvtest::popUpWordsOn(s.board()).size(), 1u) << "no grade, no word";
+    s.step();
+    const auto& asked = eng::AudioEngine::getInstance()->requests();
+    EXPECT_NE(
+        std::find_if(asked.begin(), asked.end(),
+                     [](const std::string& r) { return r.find("voiceYummy.mp3") != std::string::npos; }),
+        asked.end());
+}
+
+TEST_F(GameBoardPlayTest, ATimeLevelThatRunsOutWhileTilesFallFailsAtTheNextWholeSecond) {
+    rvtest::BoardScenario& s = scenario({"111", "111", "111"}, GAME_MODE_PUZZLE, LEVEL_KIND_TIME);
+    s.params().gameMode = GAME_MODE_PUZZLE;
+    const float limit = s.params().levelTimeLimit();
+    ASSERT_GT(limit, 0);
+    s.board().schedule(&GameBoard::updateLevelElapsedTime, 0.1f);
+    s.board().levelElapsedTime = limit - 0.35f;
+    s.board().fsm->changeState("fsmDropTiles");
+    s.stepSeconds(0.2f);
+    EXPECT_TRUE(s.board().fsm->isStateActive("fsmGameInProgress"));
+    ASSERT_TRUE(s.runUntilState("fsmMissionFail", 0.5f));
+    EXPECT_GT(s.board().levelElapsedTime, limit);
+    EXPECT_LT(s.board().levelElapsedTime, limit + 0.2f) << "at the first whole second past the limit";
+    s.stepSeconds(1.05f);
+    EXPECT_EQ(rvtest::popUpWordsOn(s.board()), std::vector<std::string>{"Time is up"});
+    ASSERT_TRUE(s.runUntilState("fsmShowMissionFailDialog", 3.5f));
+    EXPECT_EQ(player().levelTime, static_cast<int64_t>(s.board().levelElapsedTime));
+}
+
+TEST_F(GameBoardPlayTest, ATimeLevelThatRunsOutDuringTheBonusDoesNotFail) {
+    rvtest::BoardScenario& s = scenario({"111", "111", "111"}, GAME_MODE_PUZZLE, LEVEL_KIND_TIME);
+    s.params().gameMode = GAME_MODE_PUZZLE;
+    s.putTiles({"1 2 1", "2 1 2", "1 2 1"});
+    const float limit = s.params().levelTimeLimit();
+    s.board().schedule(&GameBoard::updateLevelElapsedTime, 0.1f);
+    s.board().levelElapsedTime = limit - 0.5f;
+    s.board().fsm->changeState("fsmBonusChooseFavoriteCandy");
+    s.stepSeconds(1.5f);
+    EXPECT_EQ(s.state(), "fsmBonusChooseFavoriteCandy");
+    EXPECT_GT(s.board().levelElapsedTime, limit) << "the time still counts";
+}
+
+TEST_F(GameBoardPlayTest, ColourThreeExplodesEveryCandyOfItsColourOneByOneThenEveryBombThenTheLevelEnds) {
+    rvtest::BoardScenario& s = scenario({"1111", "1111", "1111"});
+    s.putTiles({"3 1 3 2", "2 B5 1 3", "L3 2 5 1"});
+    TileClass* bomb = s.tile(1, 1);
+    eng::RefPtr<TileClass> keep(bomb);
+    s.board().fsm->changeState("fsmBonusChooseFavoriteCandy");
+    s.stepSeconds(2.1f);
+    s.board().chooseCandyClicked("dl_candy9");
+    EXPECT_EQ(s.state(), "fsmBonusChooseFavoriteCandy") << "no such candy";
+    ChooseCandyDialog* choice = rvtest::dialogOn<ChooseCandyDialog>(s.board());
+    ASSERT_NE(choice, nullptr);
+    stepSeconds(FQDialog::kStyleInDuration);
+    press(choice->loader, "dl_candy3");
+    for (int frame = 0; frame < 120 && s.state() == "fsmBonusChooseFavoriteCandy"; ++frame)
+        s.step();
+    ASSERT_EQ(s.state(), "fsmMatchAndScore");
+    EXPECT_EQ(s.board().favouriteColour, 3);
+    std::vector<int> groups;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{2, 0}, std::pair{3, 1}, std::pair{0, 2}})
+        groups.push_back(s.tile(x, y)->group);
+    EXPECT_EQ(groups, (std::vector<int>{1, 2, 3, 4})) << "a group each, row by row from the top";
+    EXPECT_LE(s.tile(1, 1)->group, 0) << "bombs wait for their pass";
+    // One tile a removal tick.
+    int removed = 0;
+    for (int tick = 0; tick < 4; ++tick) {
+        s.stepSeconds(GameBoard::kRemovalInterval);
+        int going = 0;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{2, 0}, std::pair{3, 1}, std::pair{0, 2}})
+            going += !s.tile(x, y) || s.tile(x, y)->moving;
+        EXPECT_LE(going, removed + 1);
+        removed = going;
+    }
+    bool bombWentAfterTheColour = false;
+    for (int frame = 0; frame < 60 * 30 && !s.board().fsm->isStateActive("fsmGameEnd"); ++frame) {
+        if (s.state() == "fsmBonusExplodeBombTile" || bomb->group > 0) {
+            bool colourLeft = false;
+            for (int x = 0; x < 4; ++x)
+                for (int y = 0; y < 3; ++y)
+                    if (const TileClass* t = s.tile(x, y); t && t->colour == 3 && !t->moving)
+                        colourLeft = true;
+            bombWentAfterTheColour = !colourLeft;
+            break;
+        }
+        s.step();
+    }
+    EXPECT_TRUE(bombWentAfterTheColour);
+    ASSERT_TRUE(s.runUntilState("fsmLevelUp", 30));
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const TileClass* t = s.tile(x, y);
+            ASSERT_NE(t, nullptr);
+            EXPECT_NE(t->colour == 3 && t->type != TILE_TYPE_BOMB, true) << x << "," << y;
+            EXPECT_NE(t->type, TILE_TYPE_BOMB) << x << "," << y;
+        }
+}
+
+TEST_F(GameBoardPlayTest, ThePauseButtonOpensTheSettingsWhileALevelIsInProgressOnly) {
+    rvtest::BoardScenario& s = scenario({"111", "111", "111"});
+    s.board().fsm->changeState("fsmDropTiles");
+    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    EXPECT_TRUE(s.board().settingsOpen);
+    GameSettingsDialog* settings = rvtest::dialogOn<GameSettingsDialog>(s.board());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(s.board().gameActive) << "the dialog pauses the board";
+    settings->closeDialogWithFQButton("st_btnBack");
+    s.step(2);
+    EXPECT_FALSE(s.board().settingsOpen);
+    EXPECT_TRUE(s.board().gameActive);
+
+    s.board().fsm->changeState("fsmMissionFail");
+    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    pressBack();
+    EXPECT_FALSE(s.board().settingsOpen);
+    EXPECT_EQ(rvtest::dialogOn<GameSettingsDialog>(s.board()), nullptr);
+}
+
+TEST_F(GameBoardPlayTest, TheBackKeyOpensTheSettingsAndASecondPressLeavesKeepingTheClassicBoard) {
+    rvtest::BoardScenario& s = scenario({"111", "111", "111"}, GAME_MODE_CLASSIC);
+    s.putTiles({"1 2 1", "2 1 2", "1 2 1"});
+    pressBack();
+    ASSERT_TRUE(s.board().settingsOpen);
+    EXPECT_NE(rvtest::dialogOn<GameSettingsDialog>(s.board()), nullptr);
+    pressBack();
+    step();
+    EXPECT_NE(runningLayer<MainMenu>(), nullptr);
+    EXPECT_FALSE(player().levelBoardString().empty()) << "the board is stored on this path too";
+}
+
+TEST_F(GameBoardPlayTest, TheSettingsExitStoresAClassicBoardThatTheNextClassicStartResumes) {
+    GameBoard* board = start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    closeObjectiveDialog(*board);
+    for (int frame = 0; frame < 60 * 30 && board->fsm->getCurrentStateName() != "fsmWaitForTouch"; ++frame)
+        step();
+    ASSERT_EQ(board->fsm->getCurrentStateName(), "fsmWaitForTouch");
+    const std::string stored = board->serializeToString();
+    board->FQButtonClickedForUniqueName("gp_btnPause");
+    GameSettingsDialog* settings = rvtest::dialogOn<GameSettingsDialog>(*board);
+    ASSERT_NE(settings, nullptr);
+    stepSeconds(0.6f);
+    press(settings->loader, "st_btnSaveAndExit");
+    stepSeconds(1);
+    ASSERT_NE(runningLayer<MainMenu>(), nullptr);
+    EXPECT_EQ(player().levelBoardString(), stored);
+
+    GameBoard* next = start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    closeObjectiveDialog(*next);
+    stepSeconds(0.6f);
+    EXPECT_EQ(next->serializeToString(), stored);
+}
+
+TEST_F(GameBoardPlayTest, TiltMovesTheBackgroundUnlessPowerSavingIsOn) {
+    start(GAME_MODE_CLASSIC, 1);
+    const eng::Vec2 base = board_->backgroundBase;
+    tilt(1, 0);
+    EXPECT_FLOAT_EQ(board_->background->position().x, base.x - 0.25f * 15);
+    EXPECT_FLOAT_EQ(board_->tilt.x, 0.25f);
+
+    player().isPowerSaving = true;
+    start(GAME_MODE_CLASSIC, 1);
+    tilt(1, 1);
+    EXPECT_FALSE(board_->isAccelerometerEnabled());
+    EXPECT_EQ(board_->background->position(), board_->backgroundBase);
+}
+
+} // namespace

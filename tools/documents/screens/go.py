@@ -1,0 +1,11 @@
+"""The game-over dialog. Its title is added in code."""
+from doclib import button, document, sprite
+
+DL = dict(sheet='dl', document='dl.pshs')
+
+DOCUMENT = document([
+    sprite('bg', 'fixPt', (160, 284), z=-10, scale=[17, 34], color={'r': 0, 'g': 0, 'b': 0}, opacity=170, **DL),
+    sprite('go_panel', 'dl_panelSmall', (160, 290), z=0, **DL),
+    sprite('go_character', 'bb_character4', (160, 318), z=5, **DL),
+    button('go_btnOk', 'dl_btnOk', (160, 222), z=15, **DL),
+])
