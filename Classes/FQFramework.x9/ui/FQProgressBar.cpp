@@ -38,8 +38,8 @@ void FQProgressBar::postInit() {
     offsetRight_ = FQdistW(record->offsetRight);
     progressSpeed_ = speed(record->progressSpeed, "ProgressSpeed");
     decaySpeed_ = speed(record->decaySpeed, "DecaySpeed");
-    style_ = FQRecordChoice(record->style);
-    effectStyle_ = FQRecordChoice(record->effectStyle);
+    style_ = FQRecordChoice(record->style, "FQProgressBar", uniqueName(), "Style");
+    effectStyle_ = FQRecordChoice(record->effectStyle, "FQProgressBar", uniqueName(), "EffectStyle");
     effectParam_ = record->effectParam;
     ready_ = true;
     calculateClipRegion();

@@ -37,7 +37,7 @@ void FQProgressMeter::postInit() {
                  uniqueName().c_str(), record->progressSpeed);
         rotateDuration_ = 0;
     }
-    style_ = FQRecordChoice(record->style);
+    style_ = FQRecordChoice(record->style, "FQProgressMeter", uniqueName(), "Style");
     setValue(record->defaultValue);
     setValueInstantly(value_);
 }

@@ -42,7 +42,7 @@ void FQProgressRadial::postInit() {
                      uniqueName().c_str(), record->progressSpeed);
             progressSpeed_ = 0.01f;
         }
-        style_ = FQRecordChoice(record->style);
+        style_ = FQRecordChoice(record->style, "FQProgressRadial", uniqueName(), "Style");
         setValue(record->defaultValue);
     } else {
         eng::log("FQProgressRadial: no LHProgressRadial record for sprite %s", uniqueName().c_str());

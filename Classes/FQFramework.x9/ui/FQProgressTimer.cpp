@@ -30,7 +30,7 @@ void FQProgressTimer::postInit() {
                  record->maxSeconds);
         maxSeconds_ = 1;
     }
-    style_ = FQRecordChoice(record->style);
+    style_ = FQRecordChoice(record->style, "FQProgressTimer", uniqueName(), "Style");
     ready_ = true;
     calculateClipRegion();
     value_ = FQRecordInRange(record->defaultValue, 0, maxSeconds_, "FQProgressTimer", "DefaultValue",

@@ -31,7 +31,7 @@ void FQSlideBar::postInit() {
     knobOffsetRight_ = FQdistW(record->btnOffsetRight);
     knobUniqueName_ = record->btnUniqueName;
     value_ = FQRecordInRange(record->defaultValue, 0, 1, "FQSlideBar", "DefaultValue", uniqueName());
-    direction_ = FQRecordChoice(record->direction);
+    direction_ = FQRecordChoice(record->direction, "FQSlideBar", uniqueName(), "Direction");
     if (knobUniqueName_.empty())
         eng::log("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob", uniqueName().c_str());
     ready_ = true;

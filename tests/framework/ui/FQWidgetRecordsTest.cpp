@@ -94,6 +94,12 @@ TEST_F(FQWidgetRecordsTest, HugeOrNegativeChoicesAreTheFirst) {
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->direction(), 0u) << choice;
         ASSERT_NE(sprite<FQProgressTimer>("timer"), nullptr);
+        for (const char* line :
+             {"FQProgressBar: sprite bar has Style", "FQProgressBar: sprite bar has EffectStyle",
+              "FQProgressTimer: sprite timer has Style", "FQProgressMeter: sprite needle has Style",
+              "FQProgressRadial: sprite pie has Style", "FQSlideBar: sprite slider has Direction"})
+            EXPECT_EQ(log().count(line), 1) << choice << ": " << line;
+        log().clear();
     }
 }
 
