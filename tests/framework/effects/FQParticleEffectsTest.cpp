@@ -128,6 +128,11 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             EXPECT_TRUE(layer->children().empty());
         }
     }
+    // One line for each missing file, however many systems the effect makes from it.
+    for (const char* file : {"RectStarTransition.plist", "gemDust.plist", "smoke.plist"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(log().count(file), 1);
+    }
     EXPECT_EQ(log().count("fireworkTail.plist"), 1) << "a firework without rockets stops at once";
 }
 
