@@ -209,6 +209,9 @@ TEST_F(FQBuddyTest, EachExitEndsWhereItsStyleSaysThenTheLayerGoes) {
         step(12);
         EXPECT_FALSE(onScreen(buddy));
     }
+    FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true);
+    buddy->removeBuddy();
+    EXPECT_FALSE(buddy->character()->isVisible()) << "hidden at once, not on the next frame";
 }
 
 TEST_F(FQBuddyTest, RandomStylesAreDrawnFromOneToFour) {
