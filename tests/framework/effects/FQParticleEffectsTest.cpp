@@ -215,9 +215,9 @@ TEST_F(FQParticleEffectsTest, AFireworkWithoutItsBurstFilesStillFiresItsRocketsA
                                files.path() + "fireworkTail.plist");
     eng::FileUtils::getInstance()->setSearchPaths({files.path()});
     FQMath::setSeed(5);
-    auto* e = FQParticleFirework::node();
+    eng::RefPtr<FQParticleFirework> e = FQParticleFirework::node();
     e->setDuration(6);
-    layer->addChild(e);
+    layer->addChild(e.get());
     e->startEffect();
     int tails = 0;
     for (int f = 0; f < 6 * 60; ++f) {
