@@ -184,6 +184,19 @@ TEST_F(FQParticleEffectsTest, ABoltReachesFromOnePointToTheOther) {
     }
 }
 
+TEST_F(FQParticleEffectsTest, ABoltWithoutItsPictureIsLoggedOnceAndDrawsNothing) {
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    auto* e = FQParticleLightning::node();
+    layer->addChild(e);
+    e->initWithPointDuration({0, 0}, {0, 246}, 0.5f);
+    EXPECT_EQ(e->bolt(), nullptr);
+    EXPECT_TRUE(e->children().empty());
+    EXPECT_EQ(log().count("lightning"), 1) << "not again for its animation";
+    EXPECT_EQ(log().count("setFrame"), 0) << "nor for its frame";
+    stepSeconds(0.6f);
+    EXPECT_EQ(e->parent(), nullptr);
+}
+
 TEST_F(FQParticleEffectsTest, ABoltWithoutDurationGoesOnTheNextFrame) {
     auto* e = FQParticleLightning::node();
     layer->addChild(e);
