@@ -186,8 +186,8 @@ TEST_F(FQParticleEffectsTest, ABoltReachesFromOnePointToTheOther) {
 
 TEST_F(FQParticleEffectsTest, ABoltWithoutItsPictureIsLoggedOnceAndDrawsNothing) {
     eng::FileUtils::getInstance()->setSearchPaths({});
-    auto* e = FQParticleLightning::node();
-    layer->addChild(e);
+    eng::RefPtr<FQParticleLightning> e = FQParticleLightning::node();
+    layer->addChild(e.get());
     e->initWithPointDuration({0, 0}, {0, 246}, 0.5f);
     EXPECT_EQ(e->bolt(), nullptr);
     EXPECT_TRUE(e->children().empty());
