@@ -1,9 +1,10 @@
-// The largest shipped sheet read from memory by the fast PNG reader and by the general reader
-// (SDL2_image over libpng), against a 60 Hz frame (16.7 ms).
+// The largest shipped sheet read from memory by the fast PNG reader, by the general reader
+// (SDL2_image over libpng) and by libspng, against a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spng.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,5 +43,29 @@ void BM_ReadLargestSheetGeneral(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLargestSheetGeneral)->Unit(benchmark::kMillisecond);
+
+// Into an SDL surface as the readers above, so that the figures compare.
+void BM_ReadLargestSheetSpng(benchmark::State& state) {
+    const std::string file = largestShippedPicture();
+    for (auto _ : state) {
+        spng_ctx* png = spng_ctx_new(0);
+        spng_set_png_buffer(png, file.data(), file.size());
+        spng_ihdr header;
+        size_t size = 0;
+        SDL_Surface* surface = nullptr;
+        int error = spng_get_ihdr(png, &header);
+        if (error == 0) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+        if (error == 0)
+            surface =
+                SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
+                                               static_cast<int>(header.height), 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) error = spng_decode_image(png, surface->pixels, size, SPNG_FMT_RGBA8, 0);
+        spng_ctx_free(png);
+        if (error != 0 || !surface) state.SkipWithError(spng_strerror(error));
+        benchmark::DoNotOptimize(surface);
+        SDL_FreeSurface(surface);
+    }
+}
+BENCHMARK(BM_ReadLargestSheetSpng)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,23 @@
 # The host's own code (all of desktop/ but main.cpp) is also linked into its tests, and the host
 # binary is run headless and, outside the sanitizer build, in a window under Xvfb and against its
 # memory budget.
+# The host asks the X server itself whether a window manager runs (F11 on a bare server).
+if(TARGET rivavede3)
+    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+    target_link_libraries(rivavede3 PRIVATE PkgConfig::X11)
+endif()
 if(TARGET rivavede3 AND TARGET desktop_tests)
     set(RV_DESKTOP_LIBRARY_SOURCES ${DESKTOP_SOURCES})
     list(FILTER RV_DESKTOP_LIBRARY_SOURCES EXCLUDE REGEX "/main\\.cpp$")
     target_sources(desktop_tests PRIVATE ${RV_DESKTOP_LIBRARY_SOURCES})
     target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
+    target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
+endif()
+# The autoplay benchmark runs the host itself.
+if(TARGET rivavede3 AND TARGET bench_autoplay)
+    target_sources(bench_autoplay PRIVATE ${RV_DESKTOP_LIBRARY_SOURCES})
+    target_include_directories(bench_autoplay PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
+    target_link_libraries(bench_autoplay PRIVATE PkgConfig::X11)
 endif()
 if(TARGET rivavede3)
     add_test(NAME desktop_headless_run
@@ -43,11 +55,8 @@ if(TARGET rivavede3)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 endif()
 
-# The host asks the X server itself whether a window manager runs (F11 on a bare server).
-if(TARGET rivavede3)
-    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-    target_link_libraries(rivavede3 PRIVATE PkgConfig::X11)
-    if(TARGET desktop_tests)
-        target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
-    endif()
+# The sheet reader's benchmark puts libspng beside our reader (a test package, not a game one).
+if(TARGET bench_picture_loading)
+    pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
+    target_link_libraries(bench_picture_loading PRIVATE PkgConfig::SPNG)
 endif()

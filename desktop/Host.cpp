@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "FrameSkippingRenderer.h"
+#include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
 
@@ -196,14 +197,30 @@ void Host::pollEvents() {
     }
 }
 
-void Host::captureIfDue() {
-    const bool due = options_.screenshotEvery > 0 && (frameNumber_ + 1) % options_.screenshotEvery == 0;
-    if (offscreen_) offscreen_->drawNextFrame(due);
-    if (!due) return;
+std::string Host::screenshotDue() const {
+    if (options_.screenshotEvery <= 0 || (frameNumber_ + 1) % options_.screenshotEvery != 0) return {};
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06ld.png", frameNumber_ + 1);
-    const std::string path = (std::filesystem::path(options_.screenshotDir) / name).string();
-    (offscreen_ ? offscreen_->target() : *window_).captureNextFrame(path);
+    return (std::filesystem::path(options_.screenshotDir) / name).string();
+}
+
+void Host::saveOffscreenFrame(const std::string& path) const {
+    const eng::SdlRenderer& frame = offscreen_->target();
+    const int width = static_cast<int>(frame_.width), height = static_cast<int>(frame_.height);
+    std::string error;
+    const bool saved = PngWriter::write(
+        path, width, height,
+        [&](int y, uint8_t* rgba) {
+            for (int x = 0; x < width; ++x, rgba += 4) {
+                const eng::Color4B pixel = frame.pixelAt(x, height - 1 - y);
+                rgba[0] = pixel.r;
+                rgba[1] = pixel.g;
+                rgba[2] = pixel.b;
+                rgba[3] = pixel.a;
+            }
+        },
+        error);
+    if (!saved) std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
 }
 
 bool Host::finished() const {
@@ -244,8 +261,11 @@ int Host::run() {
         last = now;
         const float dt = fixedStep ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
         clock_ += dt;
-        captureIfDue();
+        const std::string screenshot = screenshotDue();
+        if (offscreen_) offscreen_->drawNextFrame(!screenshot.empty());
+        if (window_ && !screenshot.empty()) window_->captureNextFrame(screenshot);
         director->mainLoop(dt);
+        if (offscreen_ && !screenshot.empty()) saveOffscreenFrame(screenshot);
         ++frameNumber_;
         if (const auto result = watch_.observe(director->runningScene(), dt)) {
             std::printf("%s\n", result->line().c_str());

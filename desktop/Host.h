@@ -41,7 +41,9 @@ private:
     void deliver(const InputEvent& event);
     void queueTilt();
     eng::Vec2 designPoint(int frameX, int frameY) const;
-    void captureIfDue();
+    // The path of this frame's screenshot, or empty.
+    std::string screenshotDue() const;
+    void saveOffscreenFrame(const std::string& path) const;
     bool finished() const;
 
     HostOptions options_;

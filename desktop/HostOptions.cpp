@@ -38,6 +38,13 @@ std::optional<HostOptions::Start> HostOptions::parseStart(const std::string& tex
     return start;
 }
 
+std::string HostOptions::startText(const Start& start) {
+    if (start.mode == GAME_MODE_CLASSIC) return "classic";
+    if (start.mode == GAME_MODE_PUZZLE) return "puzzle:" + std::to_string(start.level);
+    if (start.mode == GAME_MODE_LIBRA) return "libra:" + std::to_string(start.level);
+    return "title";
+}
+
 std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
     HostOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

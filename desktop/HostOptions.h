@@ -36,5 +36,7 @@ struct HostOptions {
     static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
     // "classic", "puzzle:L" or "libra:L" (L from 1).
     static std::optional<Start> parseStart(const std::string& text);
+    // The text parseStart reads back; "title" for the title screen.
+    static std::string startText(const Start& start);
     static const char* usage();
 };

@@ -7,19 +7,15 @@
 #include <filesystem>
 
 #include "AudioProbe.h"
-#include "DemoScene.h"
 #include "FQFramework.x9/util/FQMath.h"
+#include "FirstScene.h"
 #include "Host.h"
 #include "WritableFolder.h"
 #include "android/AppEntry.h"
-#include "board/GameBoard.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
-#include "player/Player.h"
-#include "scenes/Loading.h"
-#include "scenes/SceneCatalog.h"
 
 #ifndef RV_RESOURCES_DIR
 #define RV_RESOURCES_DIR "Resources"
@@ -39,23 +35,6 @@ std::string defaultResources() {
         if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
     }
     return RV_RESOURCES_DIR;
-}
-
-// The engine's own demo, the host's one scene beside the game's catalog.
-constexpr const char* kDemoScene = "demo";
-
-std::string catalogNames() {
-    std::string names = kDemoScene;
-    for (const NamedScene& entry : sceneCatalog())
-        names += std::string(", ") + entry.name;
-    return names;
-}
-
-std::string startText(const HostOptions::Start& start) {
-    if (start.mode == GAME_MODE_CLASSIC) return "classic";
-    if (start.mode == GAME_MODE_PUZZLE) return "puzzle:" + std::to_string(start.level);
-    if (start.mode == GAME_MODE_LIBRA) return "libra:" + std::to_string(start.level);
-    return "title";
 }
 
 } // namespace
@@ -81,15 +60,10 @@ int main(int argc, char** argv) {
                      resources.c_str());
         return HostOptions::kUsageError;
     }
-    if (!options->scene.empty()) {
-        bool known = options->scene == kDemoScene;
-        for (const NamedScene& entry : sceneCatalog())
-            known = known || options->scene == entry.name;
-        if (!known) {
-            std::fprintf(stderr, "rivavede3: no scene \"%s\"; scenes: %s\n", options->scene.c_str(),
-                         catalogNames().c_str());
-            return HostOptions::kUsageError;
-        }
+    if (!options->scene.empty() && !FirstScene::isKnown(options->scene)) {
+        std::fprintf(stderr, "rivavede3: no scene \"%s\"; scenes: %s\n", options->scene.c_str(),
+                     FirstScene::names().c_str());
+        return HostOptions::kUsageError;
     }
 
     // A replay begins as its recording did.
@@ -152,24 +126,13 @@ int main(int argc, char** argv) {
     if (!options->recordFile.empty()) {
         InputRecording header;
         header.seed = seed;
-        header.start = startText(options->start);
+        header.start = HostOptions::startText(options->start);
         header.tall = options->tall;
         header.levels = options->levels;
         host.record(std::move(header));
     }
 
-    if (options->scene == kDemoScene) {
-        Loading::setNextSceneFactory([] { return DemoScene::scene(); });
-    } else if (!options->scene.empty()) {
-        Loading::setNextSceneFactory([name = options->scene] { return sceneNamed(name); });
-    } else if (options->start.mode != 0) {
-        Loading::setNextSceneFactory([start = options->start] {
-            Player* player = Player::sharedPlayer();
-            player->gameMode = start.mode;
-            player->setGameLevel(start.level);
-            return GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(start.mode));
-        });
-    }
+    FirstScene::choose(*options);
     rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 
     const int status = host.run();

@@ -24,6 +24,13 @@ int wrap(int value, int n) {
     return ((value % n) + n) % n;
 }
 
+// The place in a line of `span` cells whose tile lands on place t when the line turns by
+// `cells`; a partner line shorter than the dragged one wraps around its own span.
+int sourceIndex(int t, int cells, int span) {
+    const int turn = (cells % span + span) % span;
+    return t < turn ? t - turn + span : t - turn;
+}
+
 } // namespace
 
 MoveSearch::MoveSearch(const Board& board)
@@ -222,12 +229,8 @@ int MoveSearch::turnedLines(const Line* (&lines)[2]) const {
 void MoveSearch::rotateLine(const Line& turned, int cells) {
     const int span = turned.extent.span();
     if (span <= 0 || cells == 0) return;
-    for (int t = 0; t < span; ++t) {
-        if (!turned.slot[t]) continue;
-        // 0 <= cells < span, so one turn back is enough.
-        const int from = t < cells ? t - cells + span : t - cells;
-        query_[turned.at[t]] = tiles_[turned.at[from]];
-    }
+    for (int t = 0; t < span; ++t)
+        if (turned.slot[t]) query_[turned.at[t]] = tiles_[turned.at[sourceIndex(t, cells, span)]];
 }
 
 void MoveSearch::undoShift() {
@@ -247,7 +250,7 @@ int MoveSearch::sourceOf(int cell) const {
         if (across != (i == 0 ? shift_.line : shift_.partner)) continue;
         const int t = along - turned.extent.first, span = turned.extent.span();
         if (t < 0 || t >= span || !turned.slot[t]) return cell;
-        return turned.at[t < shift_.cells ? t - shift_.cells + span : t - shift_.cells];
+        return turned.at[sourceIndex(t, shift_.cells, span)];
     }
     return cell;
 }
