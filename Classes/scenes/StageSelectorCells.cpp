@@ -63,9 +63,11 @@ void StageSelectorCells::setup() {
                 lh::LevelSprite* candy = lh::LevelLoader::createSpriteFromSheet(
                     FQString::stringWithFormat("gp_candy%d_100", (j & 7) + 1), "gp", "gp.pshs");
                 candy->setUniqueName(FQString::stringWithFormat("%d", j));
-                candy->setPosition(eng::Vec2(
-                    size.width * f + size.width * FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f),
-                    size.height * 0.4f + size.height * FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f)));
+                // Drawn one after the other: the order of a call's arguments is not fixed.
+                const float across = FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f);
+                const float up = FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f);
+                candy->setPosition(
+                    eng::Vec2(size.width * f + size.width * across, size.height * 0.4f + size.height * up));
                 candy->setRotation(FQMath::RandomFloatStartAtendAt(-3, 3));
                 candy->setScale(FQscaleChild(1.2f));
                 row->addChild(candy);

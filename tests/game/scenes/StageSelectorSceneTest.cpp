@@ -3,6 +3,7 @@
 #include <map>
 
 #include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "ScreenTest.h"
 #include "engine/LabelBMFont.h"
@@ -140,6 +141,21 @@ TEST_F(StageSelectorTest, OpenStagesCarryTheirNumberOnACandyOfTheirColour) {
     // The path runs left to right, then right to left.
     const eng::Node* second = cells->cellAtIndex(1);
     EXPECT_GT(childNamed(second, "4")->position().x, childNamed(second, "6")->position().x);
+}
+
+TEST_F(StageSelectorTest, ACandysPlayIsDrawnAcrossThenUpThenTurned) {
+    FQMath::setSeed(7);
+    StageSelectorCells* cells = cellsOf(open());
+    ASSERT_EQ(cells->buttons().size(), 1u);
+    FQMath::setSeed(7);
+    const float across = FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f);
+    const float up = FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f);
+    const float turn = FQMath::RandomFloatStartAtendAt(-3, 3);
+    const eng::Node* row = cells->cellAtIndex(0);
+    const lh::LevelSprite* candy = cells->buttons().front().get();
+    EXPECT_NEAR(candy->position().x / row->contentSize().width, 0.2f + across, 1e-5f);
+    EXPECT_NEAR(candy->position().y / row->contentSize().height, 0.4f + up, 1e-5f);
+    EXPECT_FLOAT_EQ(candy->rotation(), turn);
 }
 
 TEST_F(StageSelectorTest, ARecordClaimingEveryStageFullStillGivesAFiniteList) {
