@@ -157,7 +157,8 @@ void StarAwardScene::setupBonusBarDialog() {
     bonusFill_->setScaleX(filled * bonusFillBaseScale_.x);
     place("sa_barFrame2", {0.5f * w, e}, 1);
     for (int k = 1; k <= kHearts; ++k) {
-        heartTaken_[k - 1] = player_->previousBonusProgress >= 0.2f * k * bonusMax_;
+        // In whole numbers, as the record counts its fifths: a float mark can land past the point.
+        heartTaken_[k - 1] = int64_t{player_->previousBonusProgress} * 5 >= int64_t{k} * bonusMax_;
         const float x = w * (0.174f * k + 0.065f);
         place("sa_barMark2", {x, e}, 1);
         place("sa_heartOutline", {x, 0.65f * h}, 0.6f);
