@@ -27,6 +27,8 @@ DOCUMENT = document([
     sprite('sa_star1', 'sa_star', (160, 380), z=20, visible=False, **SA),
     sprite('sa_star2', 'sa_star', (100, 360), z=20, visible=False, **SA),
     sprite('sa_star3', 'sa_star', (220, 360), z=20, visible=False, **SA),
+    # Over the marching candies (which the code puts at z 0) and under everything else.
+    sprite('sa_fog', 'sa_fog', (160, 135), z=2, **SA),
     sprite('sa_scorePanel', 'sa_scorePanel', (160, 205), z=5, **SA),
     label('lblScore', (160, 250), 'Score', font='orange.fnt', scale=0.8),
     counter('subScore', (160, 222), scale=0.9),
