@@ -110,16 +110,18 @@ void StarAwardScene::setupBackground() {
     // A bar of no length would divide by zero; the parameters keep it positive.
     bonusMax_ = std::max(params_->bonusProgressMax(), 1);
 
-    const int level = std::clamp(player_->statLevel, 1, kLastLevel);
+    const bool puzzle = params_->gameMode == GAME_MODE_PUZZLE;
+    // Only Puzzle's levels end, at the last stage; the other modes count on without end.
+    const int level =
+        puzzle ? std::clamp(player_->statLevel, 1, kLastLevel) : std::max(player_->statLevel, 1);
     scoreTitle_ = dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "lblScore"));
     livesLabel_ = dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "lives"));
     scoreCounter_ = dynamic_cast<FQScoreCounter*>(foundSprite(*this, "score"));
     subScoreCounter_ = dynamic_cast<FQScoreCounter*>(foundSprite(*this, "subScore"));
     setText(dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "level")),
-            params_->gameMode == GAME_MODE_PUZZLE
-                ? FQString::stringWithFormat("Level %d-%d", Player::stageOfLevel(level),
-                                             (level - 1) % Player::kLevelsPerStage + 1)
-                : FQString::stringWithFormat("Level %d", level));
+            puzzle ? FQString::stringWithFormat("Level %d-%d", Player::stageOfLevel(level),
+                                                (level - 1) % Player::kLevelsPerStage + 1)
+                   : FQString::stringWithFormat("Level %d", level));
     if (scoreCounter_ && params_->gameMode == GAME_MODE_LIBRA) scoreCounter_->setVisible(false);
     if (subScoreCounter_) subScoreCounter_->setValueInstantly(player_->bonusScore);
     shownLives_ = player_->previousLives;

@@ -272,7 +272,9 @@ TEST_F(StarAwardTest, TheLevelLabelNamesStageAndLevelAndIsClamped) {
                           {GAME_MODE_PUZZLE, 60, "Level 1-60"},
                           {GAME_MODE_PUZZLE, 9999, "Level 10-60"},
                           {GAME_MODE_PUZZLE, -3, "Level 1-1"},
-                          {GAME_MODE_LIBRA, 7, "Level 7"}};
+                          {GAME_MODE_LIBRA, 7, "Level 7"},
+                          // Libra counts on without end; only Puzzle has its 600 levels.
+                          {GAME_MODE_LIBRA, 750, "Level 750"}};
     for (const Case& c : cases) {
         setLevel(c.mode, c.level);
         StarAwardScene* scene = open();
