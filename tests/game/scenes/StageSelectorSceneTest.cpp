@@ -158,15 +158,18 @@ TEST_F(StageSelectorTest, ACandysPlayIsDrawnAcrossThenUpThenTurned) {
     EXPECT_FLOAT_EQ(candy->rotation(), turn);
 }
 
-TEST_F(StageSelectorTest, ARecordClaimingEveryStageFullStillGivesAFiniteList) {
-    for (int stage = 1; stage <= 40; ++stage)
-        player().saveStageStars(stage, 5000);
+TEST_F(StageSelectorTest, StagesPastTheLevelDataOpenByTheirStarsLikeAnyOther) {
+    // The play scene plays levels past 600 too: stage 11 full opens stage 12. Totals above what a
+    // stage can hold count as full.
+    for (int stage = 1; stage <= 11; ++stage)
+        player().saveStageStars(stage, stage == 11 ? 5000 : 150);
+    player().saveStageStars(12, 30);
     StageSelectorCells* cells = cellsOf(open());
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->newestOpenStage(), 11);
-    EXPECT_EQ(cells->buttons().size(), 11u);
+    EXPECT_EQ(cells->newestOpenStage(), 12);
+    EXPECT_EQ(cells->buttons().size(), 12u);
     EXPECT_EQ(textIn(cells->cellAtIndex(cells->noOfCells() - 2)),
-              "Get 0 More Stars\nFrom Stage 11 to\nUnlock Next Stage");
+              "Get 120 More Stars\nFrom Stage 12 to\nUnlock Next Stage");
 }
 
 TEST_F(StageSelectorTest, ATappedStageOpensItsLevelSelectorAfterFourTenthsOfASecond) {
