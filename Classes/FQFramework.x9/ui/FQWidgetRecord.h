@@ -26,6 +26,16 @@ inline int64_t FQRecordWhole(float value) {
     return static_cast<int64_t>(value);
 }
 
+// A record value kept within [low, high]; a value outside is logged with the widget, sprite and key.
+inline float FQRecordInRange(float value, float low, float high, const char* widget, const char* key,
+                             const std::string& uniqueName) {
+    if (value >= low && value <= high) return value;
+    const float kept = value < low ? low : high;
+    eng::log("%s: sprite %s: %s %g is outside %g to %g, taken as %g", widget, uniqueName.c_str(), key, value,
+             low, high, kept);
+    return kept;
+}
+
 inline void FQLogMissingRecord(const char* widget, const char* record, const std::string& uniqueName) {
     eng::log("%s: no %s record for sprite %s", widget, record, uniqueName.c_str());
 }

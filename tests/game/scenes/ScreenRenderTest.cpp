@@ -48,7 +48,7 @@ TEST_P(ScreenRenderTest, TheTitleScreen) {
     run(MainMenu::scene());
     stepSeconds(2.5f);
     // The star candy on the right; the document is placed as written on both designs.
-    EXPECT_TRUE(golden(shot("title", {248, 238})));
+    EXPECT_TRUE(golden(shot("title", {258, 88})));
 }
 
 TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
