@@ -4,11 +4,10 @@
 // Each reports "frame_share".
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "FQFramework.x9/layer/FQLayer.h"
 #include "board/BoardTypes.h"
 #include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "common/TempDir.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/GameOverDialog.h"
@@ -22,8 +21,6 @@
 #include "player/Player.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 class Owner : public FQLayer {
 public:
@@ -52,21 +49,15 @@ Owner* prepare(const rvtest::TempDir& dir) {
 template <class D> void BM_OpenDialog(benchmark::State& state) {
     rvtest::TempDir dir;
     Owner* owner = prepare(dir);
-    eng::Director* director = eng::Director::getInstance();
-    std::chrono::duration<double> spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        D* dialog = D::initWithTarget(owner, &Owner::closed);
-        owner->addChild(dialog, 200);
-        dialog->playStyleIn(FQDialogStyleInFromBottom);
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        spent += std::chrono::steady_clock::now() - start;
-        state.PauseTiming();
-        dialog->removeDialog();
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        state.ResumeTiming();
-    }
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+    rvbench::timeOpeningFrames(
+        state,
+        [owner] {
+            D* dialog = D::initWithTarget(owner, &Owner::closed);
+            owner->addChild(dialog, 200);
+            dialog->playStyleIn(FQDialogStyleInFromBottom);
+            return dialog;
+        },
+        [](D* dialog) { dialog->removeDialog(); });
 }
 BENCHMARK(BM_OpenDialog<LevelReqDialog>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenDialog<GameOverDialog>)->Unit(benchmark::kMicrosecond);
@@ -79,14 +70,7 @@ void BM_FavouriteCandyFrame(benchmark::State& state) {
     ChooseCandyDialog* dialog = ChooseCandyDialog::initWithTarget(owner, &Owner::closed);
     owner->addChild(dialog, 200);
     dialog->playStyleIn(FQDialogStyleInFromBottom);
-    eng::Director* director = eng::Director::getInstance();
-    std::chrono::duration<double> spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+    rvbench::timeFrames(state);
 }
 BENCHMARK(BM_FavouriteCandyFrame)->Unit(benchmark::kMicrosecond);
 

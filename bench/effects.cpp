@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 #include "FQFramework.x9/effects/FQEffect.h"
 #include "FQFramework.x9/effects/FQLightBulbs.h"
@@ -15,9 +14,9 @@
 #include "FQFramework.x9/effects/FQParticleRectStarTransition.h"
 #include "FQFramework.x9/effects/FQParticleSmoke.h"
 #include "FQFramework.x9/util/FQMath.h"
-#include "engine/AudioEngine.h"
+#include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -28,7 +27,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr auto kFrame = static_cast<float>(rvbench::kFrameSeconds);
 constexpr int kRoundFrames = 180;
 
 void startEffects(eng::Layer* layer, eng::Node* stage, eng::LabelBMFont* label) {
@@ -65,16 +64,8 @@ std::size_t particles(const eng::Node* node) {
 }
 
 void BM_TenEffectsAtOnce(benchmark::State& state) {
-    eng::resetSingletons();
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    eng::AudioEngine::setSilent(true);
-    eng::FileUtils::getInstance()->setSearchPaths({});
-    eng::FileUtils::getInstance()->addResourceRoot(RV_RESOURCES_DIR);
+    rvtest::BoardScenario::prepareHeadlessRun();
     auto* director = eng::Director::getInstance();
-    director->setFrameSize({640, 960});
-    director->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
-    director->setContentScaleFactor(2);
-    director->setRenderer(std::make_unique<eng::NullRenderer>());
     FQMath::setSeed(5);
 
     auto* scene = eng::Scene::create();
@@ -107,8 +98,7 @@ void BM_TenEffectsAtOnce(benchmark::State& state) {
         director->mainLoop(kFrame);
         if (frame % kRoundFrames == 60) mostParticles = std::max(mostParticles, particles(scene));
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrame;
+    rvbench::reportFrameShare(state, std::chrono::steady_clock::now() - start);
     state.counters["particles"] = static_cast<double>(mostParticles);
     eng::setLogSink(nullptr);
     loader.reset();

@@ -3,19 +3,16 @@
 // is reported as "frame_share" (budget: 0.02).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "FQFramework.x9/table/FQTableView.h"
-#include "engine/AudioEngine.h"
+#include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "leveldoc/LevelLoader.h"
 #include "player/Player.h"
@@ -24,8 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kScriptFrames = 120;
 constexpr int kOpenStages = 10;
 
 // A fresh engine with an empty record in a folder of its own; removed again on destruction.
@@ -33,19 +28,9 @@ class SelectorRun {
 public:
     SelectorRun()
         : dir_(std::filesystem::temp_directory_path() / ("rv-bench-" + std::to_string(::getpid()))) {
-        eng::resetSingletons();
-        eng::setLogSink([](eng::LogLevel, const std::string&) {});
-        eng::AudioEngine::setSilent(true);
+        rvtest::BoardScenario::prepareHeadlessRun();
         std::filesystem::create_directories(dir_);
-        auto* files = eng::FileUtils::getInstance();
-        files->setSearchPaths({});
-        files->addResourceRoot(RV_RESOURCES_DIR);
-        files->setWritablePath(dir_.string() + "/");
-        auto* director = eng::Director::getInstance();
-        director->setFrameSize({640, 960});
-        director->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
-        director->setContentScaleFactor(2);
-        director->setRenderer(std::make_unique<eng::NullRenderer>());
+        eng::FileUtils::getInstance()->setWritablePath(dir_.string() + "/");
         lh::LevelLoader::dontStretchArt();
         // Every stage open up to the last one with levels; the first with stars on every level.
         Player* player = Player::sharedPlayer();
@@ -65,35 +50,16 @@ public:
     void scroll(benchmark::State& state, eng::Scene* scene, const char* list) {
         auto* director = eng::Director::getInstance();
         director->runWithScene(scene);
-        director->mainLoop(static_cast<float>(kFrameSeconds));
-        director->mainLoop(static_cast<float>(kFrameSeconds));
+        director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
+        director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
         auto* layer = dynamic_cast<FQLayer*>(scene->children().empty() ? nullptr : scene->children()[0]);
         auto* table = layer ? dynamic_cast<FQTableView*>(layer->loader->spriteWithUniqueName(list)) : nullptr;
         if (!table) {
             state.SkipWithError("no list");
             return;
         }
-        using Phase = eng::TouchDispatcher::Phase;
-        auto& touches = director->touchDispatcher();
-        long frame = 0;
-        long moving = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            const int at = static_cast<int>(frame % kScriptFrames);
-            const float way = (frame / kScriptFrames) % 2 == 0 ? 1.0f : -1.0f;
-            // Between the list's buttons, so a drag never ends as a tap.
-            if (at == 0) touches.queue(Phase::Began, 0, {108, 200});
-            if (at >= 1 && at <= 10)
-                touches.queue(Phase::Moved, 0, {108, 200 + way * 20.0f * static_cast<float>(at)});
-            if (at == 11) touches.queue(Phase::Ended, 0, {108, 200 + way * 200});
-            director->mainLoop(static_cast<float>(kFrameSeconds));
-            if (table->isDragging() || table->isCoasting()) ++moving;
-            ++frame;
-        }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.counters["frame_share"] =
-            spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
-        state.counters["moving_share"] = static_cast<double>(moving) / static_cast<double>(frame);
+        // Between the list's buttons, so a drag never ends as a tap.
+        rvbench::scrollTable(state, table, {108, 200}, 20);
     }
 
 private:

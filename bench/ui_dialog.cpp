@@ -4,18 +4,17 @@
 // the dialog (its document read and placed) is reported too.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 
 #include "FQFramework.x9/dialog/FQDialog.h"
 #include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "common/TempDir.h"
 #include "engine/Director.h"
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 const std::vector<std::string> kFullLayout(10, "111111111");
 
 // A panel of the size the game's dialogs have: dim background, panel, ribbon, three buttons,
@@ -71,56 +70,48 @@ FQDialog* openDialog(GameBoard& board) {
     return dialog;
 }
 
-void runFrames(benchmark::State& state, bool withDialog) {
-    rvtest::BoardScenario::prepareHeadlessRun();
-    rvtest::TempDir dir;
-    BenchDialog::document = dir.path() + "dialog";
-    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
-    rvtest::BoardScenario scenario(kFullLayout);
-    scenario.putTiles(restingTiles());
-    scenario.stepSeconds(1);
-    if (withDialog) openDialog(scenario.board());
-    eng::Director* director = eng::Director::getInstance();
-    std::chrono::duration<double> spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        spent += std::chrono::steady_clock::now() - start;
+// The engine prepared and the test dialog's document written out, before the board starts.
+struct DialogDocument {
+    DialogDocument() {
+        rvtest::BoardScenario::prepareHeadlessRun();
+        BenchDialog::document = dir.path() + "dialog";
+        std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
     }
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
-}
+    rvtest::TempDir dir;
+};
+
+// The play scene on a full board that rests.
+class RestingBoard {
+public:
+    RestingBoard() : scenario_(kFullLayout) {
+        scenario_.putTiles(restingTiles());
+        scenario_.stepSeconds(1);
+    }
+    GameBoard& board() { return scenario_.board(); }
+
+private:
+    DialogDocument document_;
+    rvtest::BoardScenario scenario_;
+};
 
 void BM_PlaySceneFrame(benchmark::State& state) {
-    runFrames(state, false);
+    RestingBoard resting;
+    rvbench::timeFrames(state);
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaySceneFrameWithDialog(benchmark::State& state) {
-    runFrames(state, true);
+    RestingBoard resting;
+    openDialog(resting.board());
+    rvbench::timeFrames(state);
 }
 BENCHMARK(BM_PlaySceneFrameWithDialog)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameThatOpensADialog(benchmark::State& state) {
-    rvtest::BoardScenario::prepareHeadlessRun();
-    rvtest::TempDir dir;
-    BenchDialog::document = dir.path() + "dialog";
-    std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
-    rvtest::BoardScenario scenario(kFullLayout);
-    scenario.putTiles(restingTiles());
-    scenario.stepSeconds(1);
-    eng::Director* director = eng::Director::getInstance();
-    std::chrono::duration<double> spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        FQDialog* dialog = openDialog(scenario.board());
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        spent += std::chrono::steady_clock::now() - start;
-        state.PauseTiming();
-        dialog->closeDialogWithFQButton("close");
-        director->mainLoop(rvtest::BoardScenario::kStep);
-        state.ResumeTiming();
-    }
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+    RestingBoard resting;
+    rvbench::timeOpeningFrames(
+        state, [&resting] { return openDialog(resting.board()); },
+        [](FQDialog* dialog) { dialog->closeDialogWithFQButton("close"); });
 }
 BENCHMARK(BM_FrameThatOpensADialog)->Unit(benchmark::kMicrosecond);
 

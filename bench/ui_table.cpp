@@ -3,16 +3,14 @@
 // reported as "frame_share" (budget: 0.02).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
 #include <string>
 
 #include "FQFramework.x9/records/FQRecordClasses.h"
 #include "FQFramework.x9/table/FQTableView.h"
+#include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Singletons.h"
 #include "leveldoc/CustomClassRegistry.h"
@@ -21,8 +19,6 @@
 namespace {
 
 constexpr int kCells = 60;
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kScriptFrames = 120;
 
 FQTableCells* makeCells() {
     FQTableCells* cells = FQTableCells::create();
@@ -52,15 +48,8 @@ FQTableCells* makeCells() {
 }
 
 void BM_TableScrollingAndCoasting(benchmark::State& state) {
-    eng::resetSingletons();
-    eng::setLogSink([](eng::LogLevel, const std::string&) {});
-    eng::FileUtils::getInstance()->setSearchPaths({});
-    eng::FileUtils::getInstance()->addResourceRoot(RV_RESOURCES_DIR);
+    rvtest::BoardScenario::prepareHeadlessRun();
     auto* director = eng::Director::getInstance();
-    director->setFrameSize({640, 960});
-    director->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
-    director->setContentScaleFactor(2);
-    director->setRenderer(std::make_unique<eng::NullRenderer>());
     FQRegisterRecordClasses();
     lh::CustomClassRegistry::getInstance()->registerClass<FQTableView>(FQTableView::kTag);
 
@@ -80,7 +69,7 @@ void BM_TableScrollingAndCoasting(benchmark::State& state) {
     eng::Scene* scene = eng::Scene::create();
     loader->addObjectsWithWorld(nullptr, scene);
     director->runWithScene(scene);
-    director->mainLoop(static_cast<float>(kFrameSeconds));
+    director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
     auto* table = dynamic_cast<FQTableView*>(loader->spriteWithUniqueName("table"));
     if (!table) {
         state.SkipWithError("no table view");
@@ -88,29 +77,9 @@ void BM_TableScrollingAndCoasting(benchmark::State& state) {
     }
     table->setDataSource(makeCells());
     table->reloadData();
-    director->mainLoop(static_cast<float>(kFrameSeconds));
+    director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
 
-    using Phase = eng::TouchDispatcher::Phase;
-    auto& touches = director->touchDispatcher();
-    long frame = 0;
-    long moving = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        // Drags alternate up and down so the list never rests against an end for long.
-        const int at = static_cast<int>(frame % kScriptFrames);
-        const float way = (frame / kScriptFrames) % 2 == 0 ? 1.0f : -1.0f;
-        if (at == 0) touches.queue(Phase::Began, 0, {160, 240});
-        if (at >= 1 && at <= 10)
-            touches.queue(Phase::Moved, 0, {160, 240 + way * 25.0f * static_cast<float>(at)});
-        if (at == 11) touches.queue(Phase::Ended, 0, {160, 240 + way * 250});
-        director->mainLoop(static_cast<float>(kFrameSeconds));
-        if (table->isDragging() || table->isCoasting()) ++moving;
-        ++frame;
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
-    // How much of the run the list was in motion: the drags did scroll it.
-    state.counters["moving_share"] = static_cast<double>(moving) / static_cast<double>(frame);
+    rvbench::scrollTable(state, table, {160, 240}, 25);
     loader.reset();
     eng::resetSingletons();
 }
