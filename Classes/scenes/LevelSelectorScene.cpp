@@ -57,8 +57,7 @@ bool LevelSelectorScene::initWithStage(int stage) {
 }
 
 void LevelSelectorScene::setupBackground() {
-    background_ = foundSprite(*this, "lb_bg1");
-    if (background_) backgroundRest_ = background_->position();
+    setTiltBackground(foundSprite(*this, "lb_bg1"));
     if (lh::LevelSprite* starIcon = foundSprite(*this, "starIcon")) {
         starIcon->setScale(FQscale(1.0f));
         starIcon->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 90)));
@@ -128,30 +127,4 @@ void LevelSelectorScene::FQButtonClickedForUniqueName(const std::string& name) {
         ++currentStage_;
         createTableView();
     }
-}
-
-void LevelSelectorScene::didAccelerate(const eng::Acceleration& reading) {
-    const eng::Vec2 offset = tilt_.follow(reading);
-    if (background_) background_->setPosition(backgroundRest_ - offset);
-}
-
-void LevelSelectorScene::onEnter() {
-    tilt_.reset();
-    FQLayer::onEnter();
-    gameWillResume();
-}
-
-void LevelSelectorScene::onExit() {
-    gameWillPause();
-    FQLayer::onExit();
-}
-
-void LevelSelectorScene::gameWillResume() {
-    setAccelerometerEnabled(!Player::sharedPlayer()->isPowerSaving);
-    FQLayer::gameWillResume();
-}
-
-void LevelSelectorScene::gameWillPause() {
-    setAccelerometerEnabled(false);
-    FQLayer::gameWillPause();
 }

@@ -3,15 +3,10 @@
 // 0.4 s later.
 #pragma once
 
-#include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
-#include "scenes/TiltParallax.h"
+#include "scenes/TiltingLayer.h"
 
-namespace lh {
-class LevelSprite;
-}
-
-class LevelSelectorScene : public FQLayer {
+class LevelSelectorScene : public TiltingLayer {
 public:
     static eng::Scene* sceneWithStage(int stage);
     static LevelSelectorScene* createWithStage(int stage);
@@ -24,11 +19,6 @@ public:
     void changeToGameScene();
     void ClickTableCellsButtonEffect(const std::string& name);
 
-    void onEnter() override;
-    void onExit() override;
-    void didAccelerate(const eng::Acceleration& reading) override;
-    void gameWillPause() override;
-    void gameWillResume() override;
     void FQButtonClickedForUniqueName(const std::string& name) override;
     void FQTableViewButton(const std::string& spriteName, int index, const std::string& cellName,
                            const std::string& tableUniqueName) override;
@@ -38,10 +28,7 @@ public:
 private:
     LevelSelectorScene() = default;
 
-    lh::LevelSprite* background_ = nullptr;
-    eng::Vec2 backgroundRest_;
     lh::LevelSprite* stageLabel_ = nullptr;
     lh::LevelSprite* numStars_ = nullptr;
     int currentStage_ = 1;
-    TiltParallax tilt_;
 };

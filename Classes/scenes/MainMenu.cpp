@@ -55,8 +55,7 @@ bool MainMenu::init() {
 
 void MainMenu::setupBackground() {
     moveLHSpritesVerticalForAspectSixteenNine({"mm_btnMoreGames", "mm_btnSettings"}, 1.0f);
-    background_ = foundSprite(*this, "mm_bg");
-    if (background_) backgroundRest_ = background_->position();
+    setTiltBackground(foundSprite(*this, "mm_bg"));
     if (lh::LevelSprite* title = foundSprite(*this, "mm_title")) {
         title->setScale(0);
         title->setVisible(false);
@@ -108,9 +107,9 @@ void MainMenu::FQButtonClickedForUniqueName(const std::string& name) {
 }
 
 void MainMenu::didAccelerate(const eng::Acceleration& reading) {
-    const eng::Vec2 offset = tilt_.follow(reading);
-    if (!background_) return;
-    background_->setPosition(backgroundRest_ - offset);
+    TiltingLayer::didAccelerate(reading);
+    if (!tiltBackground()) return;
+    const eng::Vec2 offset = tilt().offset();
     if (candy1_) candy1_->setPosition(candy1Rest_ - offset);
     if (candy2_) candy2_->setPosition(candy2Rest_ - offset);
 }
@@ -122,26 +121,13 @@ void MainMenu::keyBackClicked() {
 }
 
 void MainMenu::onEnter() {
-    tilt_.reset();
     const Player* player = Player::sharedPlayer();
     FQMusicBox::sharedEngine()->setBackgroundMusicVolume(player->musicVolume);
     FQMusicBox::sharedEngine()->setEffectsVolume(player->sfxVolume);
-    FQLayer::onEnter();
-    gameWillResume();
-}
-
-void MainMenu::onExit() {
-    gameWillPause();
-    FQLayer::onExit();
+    TiltingLayer::onEnter();
 }
 
 void MainMenu::gameWillResume() {
     FQMusicBox::sharedEngine()->playBackgroundMusic("sw3-title.mp3", false);
-    setAccelerometerEnabled(!Player::sharedPlayer()->isPowerSaving);
-    FQLayer::gameWillResume();
-}
-
-void MainMenu::gameWillPause() {
-    setAccelerometerEnabled(false);
-    FQLayer::gameWillPause();
+    TiltingLayer::gameWillResume();
 }

@@ -2,16 +2,11 @@
 // and starts Classic, the stage selector or the settings dialog; the back key quits.
 #pragma once
 
-#include "FQFramework.x9/layer/FQLayer.h"
 #include "board/BoardTypes.h"
 #include "engine/Scene.h"
-#include "scenes/TiltParallax.h"
+#include "scenes/TiltingLayer.h"
 
-namespace lh {
-class LevelSprite;
-}
-
-class MainMenu : public FQLayer {
+class MainMenu : public TiltingLayer {
 public:
     static eng::Scene* scene();
     static void changeToGameScene(GAME_MODE mode);
@@ -22,10 +17,8 @@ public:
     void gameSettingsClicked(const std::string& name);
 
     void onEnter() override;
-    void onExit() override;
     void keyBackClicked() override;
     void didAccelerate(const eng::Acceleration& reading) override;
-    void gameWillPause() override;
     void gameWillResume() override;
     void FQButtonClickedForUniqueName(const std::string& name) override;
 
@@ -36,11 +29,8 @@ private:
     MainMenu() = default;
 
     bool backKeyArmed_ = false;
-    lh::LevelSprite* background_ = nullptr;
-    eng::Vec2 backgroundRest_;
     lh::LevelSprite* candy1_ = nullptr;
     eng::Vec2 candy1Rest_;
     lh::LevelSprite* candy2_ = nullptr;
     eng::Vec2 candy2Rest_;
-    TiltParallax tilt_;
 };

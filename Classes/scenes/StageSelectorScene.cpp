@@ -9,7 +9,6 @@
 #include "engine/ActionsComposite.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "player/Player.h"
 #include "scenes/FoundSprite.h"
 #include "scenes/LevelSelectorScene.h"
 #include "scenes/MainMenu.h"
@@ -38,8 +37,7 @@ bool StageSelectorScene::initWithStage(int) {
         lhStep2RegisterCustomSpriteClass();
         lhStep3LoadObjects();
         lhStep4SetupCollisionsAndEvents();
-        background_ = foundSprite(*this, "ws_bg");
-        if (background_) backgroundRest_ = background_->position();
+        setTiltBackground(foundSprite(*this, "ws_bg"));
         createTableView();
     }
     showBannerAdJNI(0);
@@ -81,30 +79,4 @@ void StageSelectorScene::FQTableViewButton(const std::string& spriteName, int in
 
 void StageSelectorScene::FQButtonClickedForUniqueName(const std::string& name) {
     if (name == "ws_btnBack") eng::Director::getInstance()->replaceScene(MainMenu::scene());
-}
-
-void StageSelectorScene::didAccelerate(const eng::Acceleration& reading) {
-    const eng::Vec2 offset = tilt_.follow(reading);
-    if (background_) background_->setPosition(backgroundRest_ - offset);
-}
-
-void StageSelectorScene::onEnter() {
-    tilt_.reset();
-    FQLayer::onEnter();
-    gameWillResume();
-}
-
-void StageSelectorScene::onExit() {
-    gameWillPause();
-    FQLayer::onExit();
-}
-
-void StageSelectorScene::gameWillResume() {
-    setAccelerometerEnabled(!Player::sharedPlayer()->isPowerSaving);
-    FQLayer::gameWillResume();
-}
-
-void StageSelectorScene::gameWillPause() {
-    setAccelerometerEnabled(false);
-    FQLayer::gameWillPause();
 }

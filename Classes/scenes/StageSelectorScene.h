@@ -2,15 +2,10 @@
 // candies in a table view; a tapped stage opens its level selector 0.4 s later.
 #pragma once
 
-#include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
-#include "scenes/TiltParallax.h"
+#include "scenes/TiltingLayer.h"
 
-namespace lh {
-class LevelSprite;
-}
-
-class StageSelectorScene : public FQLayer {
+class StageSelectorScene : public TiltingLayer {
 public:
     // The stage is accepted and not used: the list always shows every open stage.
     static eng::Scene* sceneWithStage(int stage);
@@ -21,11 +16,6 @@ public:
     void changeToLevelSelector();
     void ClickTableCellsButtonEffect(const std::string& name);
 
-    void onEnter() override;
-    void onExit() override;
-    void didAccelerate(const eng::Acceleration& reading) override;
-    void gameWillPause() override;
-    void gameWillResume() override;
     void FQButtonClickedForUniqueName(const std::string& name) override;
     void FQTableViewButton(const std::string& spriteName, int index, const std::string& cellName,
                            const std::string& tableUniqueName) override;
@@ -36,7 +26,4 @@ private:
     StageSelectorScene() = default;
 
     int selectedStage_ = 0;
-    lh::LevelSprite* background_ = nullptr;
-    eng::Vec2 backgroundRest_;
-    TiltParallax tilt_;
 };

@@ -453,29 +453,12 @@ void StarAwardScene::changeToMainMenuScene() {
 }
 
 void StarAwardScene::didAccelerate(const eng::Acceleration& reading) {
-    const eng::Vec2 offset = tilt_.follow(reading);
+    const eng::Vec2 offset = tilt().follow(reading);
     for (int i = 0; i < static_cast<int>(parallax_.size()); ++i)
         if (parallax_[i]) parallax_[i]->setPosition(parallaxRest_[i] + (i < kAgainstTilt ? -offset : offset));
 }
 
-void StarAwardScene::onEnter() {
-    tilt_.reset();
-    FQLayer::onEnter();
-    gameWillResume();
-}
-
-void StarAwardScene::onExit() {
-    gameWillPause();
-    FQLayer::onExit();
-}
-
 void StarAwardScene::gameWillResume() {
     FQMusicBox::sharedEngine()->playBackgroundMusic("sw3-levelEnd.mp3", false);
-    setAccelerometerEnabled(!player_->isPowerSaving);
-    FQLayer::gameWillResume();
-}
-
-void StarAwardScene::gameWillPause() {
-    setAccelerometerEnabled(false);
-    FQLayer::gameWillPause();
+    TiltingLayer::gameWillResume();
 }

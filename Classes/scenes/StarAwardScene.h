@@ -6,9 +6,8 @@
 #include <array>
 
 #include "FQFramework.x9/fsm/FSM.h"
-#include "FQFramework.x9/layer/FQLayer.h"
 #include "engine/Scene.h"
-#include "scenes/TiltParallax.h"
+#include "scenes/TiltingLayer.h"
 
 namespace lh {
 class LevelBatch;
@@ -19,7 +18,7 @@ class FQLabelBMFont;
 class GameParams;
 class Player;
 
-class StarAwardScene : public FQLayer {
+class StarAwardScene : public TiltingLayer {
 public:
     static constexpr int kFruitColumns = 9;
     static constexpr int kFruitPlaces = 7;
@@ -50,10 +49,7 @@ public:
     void changeToStageSelectorScene();
     void changeToMainMenuScene();
 
-    void onEnter() override;
-    void onExit() override;
     void didAccelerate(const eng::Acceleration& reading) override;
-    void gameWillPause() override;
     void gameWillResume() override;
 
     FSM* fsm() const { return fsm_.get(); }
@@ -103,7 +99,6 @@ private:
     std::array<std::array<float, kFruitPlaces>, kFruitColumns> fruitScale_{};
     std::array<std::array<eng::Node*, kFruitPlaces>, kFruitColumns> fruit_{};
     lh::LevelBatch* fruitBatch_ = nullptr;
-    TiltParallax tilt_;
     std::array<eng::Node*, 6> parallax_{};
     std::array<eng::Vec2, 6> parallaxRest_{};
     // A tick handler's once-at-T action; cleared on each visit of a state.
