@@ -25,6 +25,28 @@ constexpr unsigned kBlinks = 8;
 constexpr int kSparkleZ = 90;
 constexpr const char* kSparkleFile = "explosingYellowStarsInRoundSmall.plist";
 
+// Shown at half size, swells past its own scale and settles on it.
+eng::FiniteTimeAction* growIn(eng::Vec2 scale) {
+    return eng::Sequence::create(
+        {eng::Show::create(),
+         eng::Spawn::create(
+             {eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, scale.x * 1.5f, scale.y * 1.5f)),
+              eng::FadeIn::create(0.5f)}),
+         eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, scale.x, scale.y)), eng::Show::create()});
+}
+
+// Swells, shrinks away fading, and is hidden at its own scale and opacity for the next time.
+eng::FiniteTimeAction* growOut(eng::Vec2 scale) {
+    return eng::Sequence::create(
+        {eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, scale.x * 1.5f, scale.y * 1.5f)),
+         eng::Spawn::create(
+             {eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, 0.5f)), eng::FadeOut::create(0.3f)}),
+         eng::Hide::create(), eng::CallFuncN::create([scale](eng::Node* node) {
+             node->setScale(scale.x, scale.y);
+             node->setOpacity(255);
+         })});
+}
+
 } // namespace
 
 void FQItemCounter::postInit() {
@@ -127,61 +149,37 @@ void FQItemCounter::setValue(long value) {
 }
 
 void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
-    if (!item) return;
-    const eng::Vec2 scale = startEffect(item);
-    const float sx = scale.x;
-    const float sy = scale.y;
-    switch (style_) {
-    case kStylePlain:
-        item->setVisible(true);
-        break;
-    case kStyleBlink:
-        item->runAction(
-            eng::Sequence::create({eng::Blink::create(kBlinkDuration, kBlinks), eng::Show::create()}));
-        sparkle(item);
-        break;
-    case kStyleGrow:
-        item->runAction(eng::Sequence::create(
-            {eng::Show::create(),
-             eng::Spawn::create({eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, sx * 1.5f, sy * 1.5f)),
-                                 eng::FadeIn::create(0.5f)}),
-             eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, sx, sy)), eng::Show::create()}));
-        item->setScale(0.5f);
-        sparkle(item);
-        break;
-    default:
-        break;
-    }
+    showEffect(item, true);
 }
 
 void FQItemCounter::showDecreaseEffect(eng::Sprite* item) {
+    showEffect(item, false);
+}
+
+void FQItemCounter::showEffect(eng::Sprite* item, bool appear) {
     if (!item) return;
     const eng::Vec2 scale = startEffect(item);
-    const float sx = scale.x;
-    const float sy = scale.y;
     switch (style_) {
     case kStylePlain:
-        item->setVisible(false);
-        break;
+        item->setVisible(appear);
+        return;
     case kStyleBlink:
-        item->runAction(
-            eng::Sequence::create({eng::Blink::create(kBlinkDuration, kBlinks), eng::Hide::create()}));
-        sparkle(item);
+        item->runAction(eng::Sequence::create(
+            {eng::Blink::create(kBlinkDuration, kBlinks),
+             appear ? static_cast<eng::FiniteTimeAction*>(eng::Show::create()) : eng::Hide::create()}));
         break;
     case kStyleGrow:
-        item->runAction(eng::Sequence::create(
-            {eng::EaseSineInOut::create(eng::ScaleTo::create(0.5f, sx * 1.5f, sy * 1.5f)),
-             eng::Spawn::create(
-                 {eng::EaseSineInOut::create(eng::ScaleTo::create(0.3f, 0.5f)), eng::FadeOut::create(0.3f)}),
-             eng::Hide::create(), eng::CallFuncN::create([sx, sy](eng::Node* node) {
-                 node->setScale(sx, sy);
-                 node->setOpacity(255);
-             })}));
-        sparkle(item);
+        if (appear) {
+            item->runAction(growIn(scale));
+            item->setScale(0.5f);
+        } else {
+            item->runAction(growOut(scale));
+        }
         break;
     default:
-        break;
+        return;
     }
+    sparkle(item);
 }
 
 void FQItemCounter::sparkle(eng::Sprite* item) {

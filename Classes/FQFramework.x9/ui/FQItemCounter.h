@@ -35,6 +35,8 @@ protected:
 
 private:
     long clamped(long value, const char* operation) const;
+    // The shared body of the two effects: `appear` tells which way the item goes.
+    void showEffect(eng::Sprite* item, bool appear);
     void sparkle(eng::Sprite* item);
     // Cuts a running effect short, putting back the scale it began at, and returns the item's
     // scale to start the next one from.
