@@ -47,6 +47,27 @@ const std::vector<std::string> kAllStates = {"fsmInit",
                                              "fsmMissionFail",
                                              "fsmShowMissionFailDialog"};
 
+// A level won on its first scoring move, from its start to the statistics: the bonus explodes the
+// favourite candy, then the bombs.
+const std::vector<std::string> kWonLevelStates = {"fsmGameInProgress",
+                                                  "fsmShowReady",
+                                                  "fsmFillTiles",
+                                                  "fsmDropTiles",
+                                                  "fsmWaitForTouch",
+                                                  "fsmMatchAndScore",
+                                                  "fsmDropTiles",
+                                                  "fsmWaitForTouch",
+                                                  "fsmBonusChooseFavoriteCandy",
+                                                  "fsmBonusExplodeFavoriteCandy",
+                                                  "fsmMatchAndScore",
+                                                  "fsmDropTiles",
+                                                  "fsmBonusExplodeFavoriteCandy",
+                                                  "fsmBonusExplodeBombTile",
+                                                  "fsmGameEnd",
+                                                  "fsmLevelUp",
+                                                  "fsmLevelUpPopCandies",
+                                                  "fsmLevelUpStatistic"};
+
 // The entered states with every run of repeated passes written once: "a b a b c" becomes "a b c",
 // so the log of a level does not hang on how many cascades its random fill makes.
 std::vector<std::string> withoutRepeats(std::vector<std::string> names) {
@@ -128,6 +149,12 @@ protected:
         }
         return done();
     }
+    // Ten points short of the target, so the first scoring move wins; true once the bonus asks
+    // for the favourite candy.
+    bool playToTheWinningMove() {
+        Player::sharedPlayer()->setLevelScore(GameParams::sharedManager()->levelScoreReq() - 10);
+        return playUntil([&] { return inState("fsmBonusChooseFavoriteCandy"); });
+    }
     bool inState(const std::string& name) const { return board_->fsm->getCurrentStateName() == name; }
     template <class D> D* dialog() const { return rvtest::dialogOn<D>(*board_); }
     template <class S> bool sceneIs() {
@@ -167,9 +194,7 @@ TEST_F(PlaySceneTest, AWonPuzzleLevelFromItsObjectiveDialogToTheStarAward) {
     stepSeconds(0.6f);
     EXPECT_FALSE(board_->settingsOpen);
     EXPECT_TRUE(board_->gameActive);
-    // Ten points short of the target: the first scoring move wins.
-    Player::sharedPlayer()->setLevelScore(GameParams::sharedManager()->levelScoreReq() - 10);
-    ASSERT_TRUE(playUntil([&] { return inState("fsmBonusChooseFavoriteCandy"); }));
+    ASSERT_TRUE(playToTheWinningMove());
     EXPECT_TRUE(board_->bonusActive);
     stepSeconds(2.1f);
     shot("favourite-candy-dialog");
@@ -183,25 +208,7 @@ TEST_F(PlaySceneTest, AWonPuzzleLevelFromItsObjectiveDialogToTheStarAward) {
     shot("level-end");
     ASSERT_TRUE(playUntil([&] { return sceneIs<StarAwardScene>(); }, 5));
 
-    const std::vector<std::string> expected = {"fsmGameInProgress",
-                                               "fsmShowReady",
-                                               "fsmFillTiles",
-                                               "fsmDropTiles",
-                                               "fsmWaitForTouch",
-                                               "fsmMatchAndScore",
-                                               "fsmDropTiles",
-                                               "fsmWaitForTouch",
-                                               "fsmBonusChooseFavoriteCandy",
-                                               "fsmBonusExplodeFavoriteCandy",
-                                               "fsmMatchAndScore",
-                                               "fsmDropTiles",
-                                               "fsmBonusExplodeFavoriteCandy",
-                                               "fsmBonusExplodeBombTile",
-                                               "fsmGameEnd",
-                                               "fsmLevelUp",
-                                               "fsmLevelUpPopCandies",
-                                               "fsmLevelUpStatistic"};
-    EXPECT_EQ(withoutRepeats(recorder_->entered()), expected);
+    EXPECT_EQ(withoutRepeats(recorder_->entered()), kWonLevelStates);
     EXPECT_EQ(Player::sharedPlayer()->gameLevel(), level) << "the star award offers the next level";
 }
 
@@ -210,8 +217,7 @@ TEST_F(PlaySceneTest, AWonClassicLevelGoesUpALevelInTheSameScene) {
     stepSeconds(0.6f);
     tapButton(dialog<LevelReqDialog>(), "lr_btnPlay");
     ASSERT_TRUE(playUntil([&] { return inState("fsmWaitForTouch"); }));
-    Player::sharedPlayer()->setLevelScore(GameParams::sharedManager()->levelScoreReq() - 10);
-    ASSERT_TRUE(playUntil([&] { return inState("fsmBonusChooseFavoriteCandy"); }));
+    ASSERT_TRUE(playToTheWinningMove());
     stepSeconds(2.1f);
     tapButton(dialog<ChooseCandyDialog>(), "dl_candy5");
     ASSERT_TRUE(playUntil([&] { return inState("fsmLevelUpStatistic"); }));
@@ -224,26 +230,8 @@ TEST_F(PlaySceneTest, AWonClassicLevelGoesUpALevelInTheSameScene) {
     ASSERT_NE(dialog<LevelReqDialog>(), nullptr) << "the next level's objective";
     EXPECT_EQ(board_->tileLayer->childrenCount(), 0u) << "the old board is cleared";
 
-    const std::vector<std::string> expected = {"fsmGameInProgress",
-                                               "fsmShowReady",
-                                               "fsmFillTiles",
-                                               "fsmDropTiles",
-                                               "fsmWaitForTouch",
-                                               "fsmMatchAndScore",
-                                               "fsmDropTiles",
-                                               "fsmWaitForTouch",
-                                               "fsmBonusChooseFavoriteCandy",
-                                               "fsmBonusExplodeFavoriteCandy",
-                                               "fsmMatchAndScore",
-                                               "fsmDropTiles",
-                                               "fsmBonusExplodeFavoriteCandy",
-                                               "fsmBonusExplodeBombTile",
-                                               "fsmGameEnd",
-                                               "fsmLevelUp",
-                                               "fsmLevelUpPopCandies",
-                                               "fsmLevelUpStatistic",
-                                               "fsmGameInProgress",
-                                               "fsmShowReady"};
+    std::vector<std::string> expected = kWonLevelStates;
+    expected.insert(expected.end(), {"fsmGameInProgress", "fsmShowReady"});
     EXPECT_EQ(withoutRepeats(recorder_->entered()), expected);
 }
 
