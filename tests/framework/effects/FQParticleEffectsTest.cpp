@@ -58,6 +58,14 @@ struct TimedCase {
     std::function<bool(eng::Node*)> scheduled = [](eng::Node*) { return false; };
 };
 
+// Puts the effect on `layer` with `duration` and starts it.
+template <class E> E* started(eng::Node* layer, E* effect, float duration) {
+    effect->setDuration(duration);
+    layer->addChild(effect);
+    effect->startEffect();
+    return effect;
+}
+
 template <class T> std::function<bool(eng::Node*)> scheduledPlay() {
     return [](eng::Node* node) { return static_cast<T*>(node)->isScheduled(&T::playEffect); };
 }
@@ -76,33 +84,21 @@ std::vector<TimedCase> timedCases() {
         {"gem dust 1 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleGemDust::node();
-             e->setDuration(1);
              e->setFromPos({40, 40});
              e->setToPos({280, 440});
-             layer->addChild(e);
-             e->startEffect();
-             return e;
+             return started(layer, e, 1);
          },
          4.9f, 5.1f},
         {"smoke 1 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleSmoke::node();
-             e->setDuration(1);
              e->setPosition(160, 240);
-             layer->addChild(e);
-             e->startEffect();
-             return e;
+             return started(layer, e, 1);
          },
          0.95f, 1.15f, scheduledPlay<FQParticleSmoke>()},
         {"firework 3 s",
-         [](eng::Node* layer) -> eng::Node* {
-             auto* e = FQParticleFirework::node();
-             e->setDuration(3);
-             layer->addChild(e);
-             e->startEffect();
-             return e;
-         },
-         4.95f, 6.0f, scheduledPlay<FQParticleFirework>()},
+         [](eng::Node* layer) -> eng::Node* { return started(layer, FQParticleFirework::node(), 3); }, 4.95f,
+         6.0f, scheduledPlay<FQParticleFirework>()},
         {"lightning 0.3 s after 0.2 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleLightning::node();
@@ -149,10 +145,8 @@ TEST_F(FQParticleEffectsTest, ARectangleTransitionWithoutDurationStays) {
 }
 
 TEST_F(FQParticleEffectsTest, TheRectangleTransitionSweepsFromTheCentreToBothEdges) {
-    auto* e = FQParticleRectStarTransition::initWithType(1, eng::Rect(60, 200, 200, 40));
-    e->setDuration(0.5f);
-    layer->addChild(e);
-    e->startEffect();
+    auto* e =
+        started(layer, FQParticleRectStarTransition::initWithType(1, eng::Rect(60, 200, 200, 40)), 0.5f);
     ASSERT_EQ(e->children().size(), 2u);
     for (eng::Node* child : e->children())
         EXPECT_EQ(child->position(), eng::Vec2(160, 220));
@@ -208,10 +202,7 @@ TEST_F(FQParticleEffectsTest, ABoltWithoutDurationGoesOnTheNextFrame) {
 
 TEST_F(FQParticleEffectsTest, FireworkRocketsRiseUntilTheDurationThenBurst) {
     FQMath::setSeed(3);
-    auto* e = FQParticleFirework::node();
-    e->setDuration(3);
-    layer->addChild(e);
-    e->startEffect();
+    auto* e = started(layer, FQParticleFirework::node(), 3);
     int mostAtOnce = 0;
     for (int f = 0; f < 3 * 60; ++f) {
         step();
@@ -228,10 +219,7 @@ TEST_F(FQParticleEffectsTest, AFireworkWithoutItsBurstFilesStillFiresItsRocketsA
                                files.path() + "fireworkTail.plist");
     eng::FileUtils::getInstance()->setSearchPaths({files.path()});
     FQMath::setSeed(5);
-    eng::RefPtr<FQParticleFirework> e = FQParticleFirework::node();
-    e->setDuration(6);
-    layer->addChild(e.get());
-    e->startEffect();
+    eng::RefPtr<FQParticleFirework> e = started(layer, FQParticleFirework::node(), 6);
     int tails = 0;
     for (int f = 0; f < 6 * 60; ++f) {
         step();
@@ -250,11 +238,9 @@ TEST_F(FQParticleEffectsTest, AFireworkWithoutItsBurstFilesStillFiresItsRocketsA
 
 TEST_F(FQParticleEffectsTest, GemDustFliesToItsEnd) {
     auto* e = FQParticleGemDust::node();
-    e->setDuration(1);
     e->setFromPos({40, 40});
     e->setToPos({280, 440});
-    layer->addChild(e);
-    e->startEffect();
+    started(layer, e, 1);
     ASSERT_EQ(e->children().size(), 1u);
     EXPECT_EQ(e->children()[0]->position(), eng::Vec2(40, 40));
     stepSeconds(1);
