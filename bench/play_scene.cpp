@@ -9,6 +9,7 @@
 
 #include "board/TileClass.h"
 #include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Singletons.h"
@@ -16,8 +17,6 @@
 #include "player/Player.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60;
 
 // Marks five groups of three in the middle of the board and lets them score, as a move would;
 // groups of three leave no bombs, whose blasts would soon meet the level's score.
@@ -43,11 +42,10 @@ void runFrames(benchmark::State& state, rvtest::BoardScenario& s, eng::SdlRender
             startCascade(s);
             ++cascades;
         }
-        director->mainLoop(static_cast<float>(kFrameSeconds));
+        director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
         if (frame) benchmark::DoNotOptimize(frame->pixelAt(0, 0));
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+    rvbench::reportFrameShare(state, std::chrono::steady_clock::now() - start);
     // Frames a cascade lasts: shows that the frames measured are frames of play.
     state.counters["frames_per_cascade"] =
         static_cast<double>(state.iterations()) / static_cast<double>(cascades);

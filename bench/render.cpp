@@ -6,9 +6,10 @@
 #include <chrono>
 #include <memory>
 
+#include "common/BoardScenario.h"
+#include "common/FrameShare.h"
 #include "engine/ClippingRectNode.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Singletons.h"
@@ -18,16 +19,10 @@
 namespace {
 
 constexpr int kSprites = 300;
-constexpr double kFrameSeconds = 1.0 / 60;
 
 void BM_OffscreenFrame(benchmark::State& state) {
-    eng::resetSingletons();
-    eng::FileUtils::getInstance()->setSearchPaths({});
-    eng::FileUtils::getInstance()->addResourceRoot(RV_RESOURCES_DIR);
+    rvtest::BoardScenario::prepareHeadlessRun();
     auto* director = eng::Director::getInstance();
-    director->setFrameSize({640, 960});
-    director->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
-    director->setContentScaleFactor(2);
     const auto kind =
         state.range(0) ? eng::SdlRenderer::Offscreen::Accelerated : eng::SdlRenderer::Offscreen::Software;
     auto renderer = eng::SdlRenderer::createOffscreen({640, 960}, kind);
@@ -60,7 +55,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
     scene->addChild(clips[0]);
     scene->addChild(clips[1]);
     director->runWithScene(scene);
-    director->mainLoop(static_cast<float>(kFrameSeconds));
+    director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
     auto* frame = static_cast<eng::SdlRenderer*>(director->renderer());
     float angle = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -68,12 +63,11 @@ void BM_OffscreenFrame(benchmark::State& state) {
         angle += 3;
         for (std::size_t i = 0; i < sprites.size(); ++i)
             sprites[i]->setRotation(angle + static_cast<float>(i));
-        director->mainLoop(static_cast<float>(kFrameSeconds));
+        director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
         // Wait for the frame to be finished, as a screenshot would.
         benchmark::DoNotOptimize(frame->pixelAt(0, 0));
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameSeconds;
+    rvbench::reportFrameShare(state, std::chrono::steady_clock::now() - start);
     eng::resetSingletons();
 }
 BENCHMARK(BM_OffscreenFrame)
