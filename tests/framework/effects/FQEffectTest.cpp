@@ -201,32 +201,37 @@ TEST_F(FQEffectTest, AWormHoleBurstsOutWhenItsBoltsBegin) {
     EXPECT_EQ(rings(), 2);
 }
 
-TEST_F(FQEffectTest, SceneCoversCallBackOnceTheyHaveFaded) {
-    for (const bool exit : {false, true}) {
-        SCOPED_TRACE(exit);
+TEST_F(FQEffectTest, TimedCallBacksRunOnceOnTheirTargetWhenDue) {
+    struct Case {
+        const char* name;
+        std::function<void(FQEffect*, Target*)> start;
+        float due;
+    };
+    const Case cases[] = {
+        {"scene enter, once the cover has faded",
+         [](FQEffect* fx, Target* t) {
+             fx->sceneEnterEffectWithTarget(t, FQEffect::callback(&Target::done));
+         },
+         2},
+        {"scene exit, once the cover has faded",
+         [](FQEffect* fx, Target* t) { fx->sceneExitEffectWithTarget(t, FQEffect::callback(&Target::done)); },
+         2},
+        {"delayed call",
+         [](FQEffect* fx, Target* t) { fx->ccCallFuncWithDelay(t, FQEffect::callback(&Target::done), 0.5f); },
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Target* target = Target::create();
         layer_->addChild(target);
-        exit ? fx()->sceneExitEffectWithTarget(target, FQEffect::callback(&Target::done))
-             : fx()->sceneEnterEffectWithTarget(target, FQEffect::callback(&Target::done));
-        stepSeconds(1.95f);
+        c.start(fx(), target);
+        stepSeconds(c.due - 0.05f);
         EXPECT_EQ(target->calls, 0);
         stepSeconds(0.1f);
         EXPECT_EQ(target->calls, 1);
         stepSeconds(4);
         EXPECT_EQ(target->calls, 1);
     }
-}
-
-TEST_F(FQEffectTest, ADelayedCallRunsOnceOnItsTarget) {
-    Target* target = Target::create();
-    layer_->addChild(target);
-    fx()->ccCallFuncWithDelay(target, FQEffect::callback(&Target::done), 0.5f);
-    stepSeconds(0.45f);
-    EXPECT_EQ(target->calls, 0);
-    stepSeconds(0.1f);
-    EXPECT_EQ(target->calls, 1);
-    stepSeconds(1);
-    EXPECT_EQ(target->calls, 1);
 }
 
 TEST_F(FQEffectTest, AMissingTargetIsLoggedAndLeftAlone) {
