@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FQFramework.x9/records/LHProgressBar.h"
-#include "FQFramework.x9/ui/FQFrameClip.h"
 #include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/ActionsCallback.h"
@@ -26,8 +25,7 @@ constexpr float kBlinkInterval = 0.2f;
 void FQProgressBar::postInit() {
     delegate_ = nullptr;
     paused_ = false;
-    restScaleX_ = scaleX();
-    restScaleY_ = scaleY();
+    keepRestScale();
     const LHProgressBar* record = recordOf<LHProgressBar>();
     if (!record) {
         eng::log("FQProgressBar: no LHProgressBar record for sprite %s", uniqueName().c_str());
@@ -138,20 +136,6 @@ void FQProgressBar::updateProgress(float dt) {
     if (delegate_) delegate_->FQProgressBarValueChanged(targetValue_, uniqueName());
 }
 
-void FQProgressBar::calculateClipRegion() {
-    clipRect_ = FQFrameBox(*this);
-}
-
-void FQProgressBar::setPosition(eng::Vec2 position) {
-    lh::LevelSprite::setPosition(position);
-    if (ready_) calculateClipRegion();
-}
-
-eng::Size FQProgressBar::scaledContentSize() const {
-    const eng::Size size = contentSize();
-    return {size.width * restScaleX_, size.height * restScaleY_};
-}
-
 eng::Rect FQProgressBar::scissorRect() const {
     float width = clipRect_.size.width;
     float height = clipRect_.size.height;
@@ -185,7 +169,5 @@ void FQProgressBar::visit(eng::Renderer& renderer, const eng::AffineTransform& p
     if (style_ == kStyleMiddleToBothSides)
         ENG_ASSERT(false, "FQProgressBarMiddleToBothSides not yet implemented");
     if (style_ == kStyleRightToLeft) ENG_ASSERT(false, "FQProgressBarRightToLeft not yet implemented");
-    renderer.pushScissor(scissorRect());
-    lh::LevelSprite::visit(renderer, parentToWorld);
-    renderer.popScissor();
+    visitClipped(renderer, parentToWorld);
 }

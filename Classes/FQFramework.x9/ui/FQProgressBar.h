@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "FQFramework.x9/ui/FQClippedBar.h"
 #include "FQFramework.x9/ui/FQProgressBarDelegate.h"
-#include "leveldoc/LevelSprite.h"
 
-class FQProgressBar : public lh::LevelSprite {
+class FQProgressBar : public FQClippedBar {
 public:
     static constexpr int kTag = 8;
 
@@ -24,20 +24,13 @@ public:
     void setShowingValue(eng::Node* node, void* value);
     void updateProgress(float dt);
     void update(float dt) override { updateProgress(dt); }
-    void calculateClipRegion();
-    void setPosition(eng::Vec2 position) override;
-    using lh::LevelSprite::setPosition;
-    // The content size at the scale the bar had when it was placed.
-    eng::Size scaledContentSize() const;
-    // The rectangle drawing lets through, in frame pixels.
-    eng::Rect scissorRect() const;
+    eng::Rect scissorRect() const override;
     void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
 
     float targetValue() const { return targetValue_; }
     float shownValue() const { return shownValue_; }
     bool isUpdating() const { return updating_; }
     bool isPaused() const { return paused_; }
-    const eng::Rect& clipRect() const { return clipRect_; }
 
 private:
     // A record's percent per second as a fraction per second; a negative one is logged and 0.
@@ -55,14 +48,10 @@ private:
     bool updating_ = false;
     float offsetLeft_ = 0;
     float offsetRight_ = 0;
-    eng::Rect clipRect_;
-    float restScaleX_ = 1;
-    float restScaleY_ = 1;
     float progressSpeed_ = 0;
     float decaySpeed_ = 0;
     float targetValue_ = 0;
     bool paused_ = false;
-    bool ready_ = false;
     // The values the blink shows, one per step; the call-backs point into it.
     float blinkValues_[7] = {};
 };

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "FQFramework.x9/records/LHProgressTimer.h"
-#include "FQFramework.x9/ui/FQFrameClip.h"
 #include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
 void FQProgressTimer::postInit() {
     delegate_ = nullptr;
-    restScaleX_ = scaleX();
-    restScaleY_ = scaleY();
+    keepRestScale();
     const LHProgressTimer* record = recordOf<LHProgressTimer>();
     if (!record) {
         eng::log("FQProgressTimer: no LHProgressTimer record for sprite %s", uniqueName().c_str());
@@ -77,20 +75,6 @@ void FQProgressTimer::updateProgress(float dt) {
     if (delegate_) delegate_->FQProgressTimerValueChanged(value_, uniqueName());
 }
 
-void FQProgressTimer::calculateClipRegion() {
-    clipRect_ = FQFrameBox(*this);
-}
-
-void FQProgressTimer::setPosition(eng::Vec2 position) {
-    lh::LevelSprite::setPosition(position);
-    if (ready_) calculateClipRegion();
-}
-
-eng::Size FQProgressTimer::scaledContentSize() const {
-    const eng::Size size = contentSize();
-    return {size.width * restScaleX_, size.height * restScaleY_};
-}
-
 eng::Rect FQProgressTimer::scissorRect() const {
     float width = clipRect_.size.width;
     if (value_ <= 0) {
@@ -107,7 +91,5 @@ void FQProgressTimer::visit(eng::Renderer& renderer, const eng::AffineTransform&
         lh::LevelSprite::visit(renderer, parentToWorld);
         return;
     }
-    renderer.pushScissor(scissorRect());
-    lh::LevelSprite::visit(renderer, parentToWorld);
-    renderer.popScissor();
+    visitClipped(renderer, parentToWorld);
 }
