@@ -9,6 +9,7 @@
 
 #include "FQFramework.x9/dialog/FQDialog.h"
 #include "common/BoardScenario.h"
+#include "common/DocumentDialog.h"
 #include "common/FrameShare.h"
 #include "common/TempDir.h"
 #include "engine/Director.h"
@@ -51,20 +52,8 @@ std::vector<std::string> restingTiles() {
     return rows;
 }
 
-class BenchDialog : public FQDialog {
-public:
-    static std::string document;
-    void setupDialog() override {
-        lhStep1LoadLevel(document);
-        lhStep2RegisterCustomSpriteClass();
-        lhStep3LoadObjects();
-        lhStep4SetupCollisionsAndEvents();
-    }
-};
-std::string BenchDialog::document;
-
 FQDialog* openDialog(GameBoard& board) {
-    FQDialog* dialog = FQDialog::initWithTarget<BenchDialog>(&board, [](const std::string&) {});
+    FQDialog* dialog = FQDialog::initWithTarget<rvtest::DocumentDialog>(&board, [](const std::string&) {});
     board.addChild(dialog, 100);
     dialog->playStyleIn(FQDialogStyleInFromBottom);
     return dialog;
@@ -74,8 +63,8 @@ FQDialog* openDialog(GameBoard& board) {
 struct DialogDocument {
     DialogDocument() {
         rvtest::BoardScenario::prepareHeadlessRun();
-        BenchDialog::document = dir.path() + "dialog";
-        std::ofstream(BenchDialog::document + ".plhs") << kDialogDocument;
+        rvtest::DocumentDialog::document = dir.path() + "dialog";
+        std::ofstream(rvtest::DocumentDialog::document + ".plhs") << kDialogDocument;
     }
     rvtest::TempDir dir;
 };

@@ -4,6 +4,7 @@
 
 #include "FQFramework.x9/dialog/FQDialog.h"
 #include "FQFramework.x9/ui/FQButton.h"
+#include "common/DocumentDialog.h"
 #include "common/WidgetScreen.h"
 
 namespace {
@@ -19,22 +20,14 @@ const char* kBackground = R"({"uniqueName": "bg", "document": "loading.pshs", "s
       "picture": "loading_black.png", "position": [160, 240], "scale": [20, 30], "opacity": 150})";
 
 // Loads its document and closes itself, with the style and delay it was given, when its button is clicked.
-class TestDialog : public FQDialog {
+class TestDialog : public rvtest::DocumentDialog {
 public:
-    static std::string document;
-    void setupDialog() override {
-        lhStep1LoadLevel(document);
-        lhStep2RegisterCustomSpriteClass();
-        lhStep3LoadObjects();
-        lhStep4SetupCollisionsAndEvents();
-    }
     void FQButtonClickedForUniqueName(const std::string& name) override {
         closeDialogWithFQButton(name, style, delay);
     }
     FQDialogStyleOut style = FQDialogStyleOutNone;
     float delay = 0;
 };
-std::string TestDialog::document;
 
 class FQDialogTest : public rvtest::WidgetScreenTest {
 protected:
