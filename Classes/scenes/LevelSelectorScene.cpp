@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "FQFramework.x9/sound/FQMusicBox.h"
-#include "FQFramework.x9/table/FQTableView.h"
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
@@ -16,6 +15,7 @@
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
 #include "scenes/LevelSelectorCells.h"
+#include "scenes/StageList.h"
 #include "scenes/StageSelectorScene.h"
 
 namespace {
@@ -66,18 +66,7 @@ void LevelSelectorScene::setupBackground() {
 }
 
 void LevelSelectorScene::createTableView() {
-    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "lb_itemList"));
-    if (table) {
-        // The table keeps its own reference.
-        auto* cells = eng::createAutoreleased(new LevelSelectorCells, [this](LevelSelectorCells* c) {
-            return c->initWithStage(currentStage_);
-        });
-        if (cells) {
-            table->setDataSource(cells);
-            table->reloadData();
-            table->setClippingOff(true);
-        }
-    }
+    fillStageList<LevelSelectorCells>(*this, "lb_itemList", currentStage_);
     refreshControls();
 }
 
@@ -102,8 +91,7 @@ void LevelSelectorScene::changeToGameScene() {
 }
 
 void LevelSelectorScene::ClickTableCellsButtonEffect(const std::string& name) {
-    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "lb_itemList"));
-    if (auto* cells = table ? dynamic_cast<LevelSelectorCells*>(table->getDataSource()) : nullptr)
+    if (auto* cells = stageListCells<LevelSelectorCells>(*this, "lb_itemList"))
         cells->clickButtonEffect(name);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "FQFramework.x9/table/FQTableView.h"
 #include "FQFramework.x9/util/FQUtil.h"
 #include "android/bridge/Rivavede3Bridge.h"
 #include "engine/ActionsCallback.h"
@@ -12,6 +11,7 @@
 #include "scenes/FoundSprite.h"
 #include "scenes/LevelSelectorScene.h"
 #include "scenes/MainMenu.h"
+#include "scenes/StageList.h"
 #include "scenes/StageSelectorCells.h"
 
 namespace {
@@ -45,15 +45,7 @@ bool StageSelectorScene::initWithStage(int) {
 }
 
 void StageSelectorScene::createTableView() {
-    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "ws_itemList"));
-    if (!table) return;
-    // The table keeps its own reference.
-    auto* cells = eng::createAutoreleased(
-        new StageSelectorCells, [this](StageSelectorCells* c) { return c->initWithStage(selectedStage_); });
-    if (!cells) return;
-    table->setDataSource(cells);
-    table->reloadData();
-    table->setClippingOff(true);
+    fillStageList<StageSelectorCells>(*this, "ws_itemList", selectedStage_);
 }
 
 void StageSelectorScene::changeToLevelSelector() {
@@ -61,8 +53,7 @@ void StageSelectorScene::changeToLevelSelector() {
 }
 
 void StageSelectorScene::ClickTableCellsButtonEffect(const std::string& name) {
-    auto* table = dynamic_cast<FQTableView*>(foundSprite(*this, "ws_itemList"));
-    if (auto* cells = table ? dynamic_cast<StageSelectorCells*>(table->getDataSource()) : nullptr)
+    if (auto* cells = stageListCells<StageSelectorCells>(*this, "ws_itemList"))
         cells->clickButtonEffect(name);
 }
 
