@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DisplayProbe.h"
 #include "FrameSkippingRenderer.h"
 #include "PngWriter.h"
 #include "android/AppEntry.h"
@@ -42,7 +43,8 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
     // opens a window nobody sees.
     if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (!headless_ && (x11 || hasWayland)) {
+    const bool reachable = hasWayland || (x11 && DisplayProbe::xServerAnswers());
+    if (!headless_ && reachable) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
             float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
