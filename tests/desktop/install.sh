@@ -19,7 +19,8 @@ file "$work/usr/share/icons/hicolor/256x256/apps/rivavede3.png" | grep -q "PNG i
 
 cd "$work"
 if command -v strace >/dev/null; then
-    strace -f -e trace=openat -o "$work/opened" usr/bin/rivavede3 --headless --frames 60 --data-dir "$work/data" \
+    # The leak checker cannot run under ptrace; the run itself is checked elsewhere.
+    ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=openat -o "$work/opened" usr/bin/rivavede3 --headless --frames 60 --data-dir "$work/data" \
         >/dev/null 2>&1 || { echo "FAIL: the installed program did not run"; exit 1; }
     grep -q "$work/usr/share/rivavede3/Resources/" "$work/opened" ||
         { echo "FAIL: the installed program did not read its installed resources"; exit 1; }
