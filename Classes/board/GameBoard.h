@@ -14,6 +14,8 @@
 //   GameBoardDrag.cpp    dragging rows and columns
 //   GameBoardMoveSearch.cpp  the hint's search and flashing
 //   GameBoardRepair.cpp  repairing a board, and the "No Move" states
+//   GameBoardObjectives.cpp  the objective panel, the libra and the stars of a won level
+//   GameBoardSaveState.cpp  the board stored as text and resumed
 #pragma once
 
 #include <array>
@@ -306,8 +308,8 @@ private:
     TileClass* tileAt(int x, int y) const;
     // The document's sprite of that name; a missing one is logged, naming the document.
     lh::LevelSprite* documentSprite(const std::string& name) const;
-    // Shows `text` on the document's bitmap-font label of that name.
-    void setLabelText(const std::string& name, const std::string& text);
+    // Shows `text` on a bitmap-font label of the document; none does nothing.
+    void setLabelText(lh::LevelSprite* sprite, const std::string& text);
     void showLives();
     void placeTilePlates();
     // Chain and compliment at the start of each explosion pass of the bonus.

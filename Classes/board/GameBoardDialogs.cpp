@@ -1,12 +1,10 @@
 // The dialogs the play scene opens over the board, and the scenes it goes on to.
-#include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "board/GameBoard.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "player/Player.h"
 #include "scenes/LevelSelectorScene.h"
 #include "scenes/MainMenu.h"
@@ -27,15 +25,6 @@ void replaceSceneWith(eng::Scene* scene) {
 }
 
 } // namespace
-
-void GameBoard::setLabelText(const std::string& name, const std::string& text) {
-    lh::LevelSprite* sprite = documentSprite(name);
-    if (!sprite) return;
-    if (auto* label = dynamic_cast<FQLabelBMFont*>(sprite))
-        label->setString(text);
-    else
-        eng::log("%s: %s is not a bitmap-font label", levelName.c_str(), name.c_str());
-}
 
 void GameBoard::fsmShowReadyOnEnter(float) {
     show(this, LevelReqDialog::initWithTarget(this, &GameBoard::levelReqClicked), FQDialogStyleInFromBottom);

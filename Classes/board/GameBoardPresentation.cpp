@@ -4,6 +4,7 @@
 
 #include "FQFramework.x9/actions/FQPlaySFX.h"
 #include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
+#include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
@@ -206,4 +207,11 @@ lh::LevelSprite* GameBoard::documentSprite(const std::string& name) const {
     lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
     if (!sprite) eng::log("%s: uniqueName %s not found", levelName.c_str(), name.c_str());
     return sprite;
+}
+
+void GameBoard::setLabelText(lh::LevelSprite* sprite, const std::string& text) {
+    if (auto* label = dynamic_cast<FQLabelBMFont*>(sprite))
+        label->setString(text);
+    else if (sprite)
+        eng::log("%s: %s is not a bitmap-font label", levelName.c_str(), sprite->uniqueName().c_str());
 }

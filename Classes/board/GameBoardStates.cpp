@@ -42,10 +42,11 @@ void GameBoard::fsmGameInProgressOnEnter(float) {
     const int level = player->gameLevel();
     if (gameMode == GAME_MODE_PUZZLE) {
         const int stage = Player::stageOfLevel(level);
-        setLabelText("levelLabel", FQString::stringWithFormat("Lv %d-%d", stage,
-                                                              level - Player::kLevelsPerStage * (stage - 1)));
+        setLabelText(
+            documentSprite("levelLabel"),
+            FQString::stringWithFormat("Lv %d-%d", stage, level - Player::kLevelsPerStage * (stage - 1)));
     } else {
-        setLabelText("levelLabel", FQString::stringWithFormat("Lv %d", level));
+        setLabelText(documentSprite("levelLabel"), FQString::stringWithFormat("Lv %d", level));
     }
     changeBackgroundForLevel(level);
     params->setGameMode(gameMode, level);
@@ -109,5 +110,5 @@ void GameBoard::updateLevelElapsedTime(float dt) {
 }
 
 void GameBoard::showLives() {
-    setLabelText("gp_coins", FQString::stringWithFormat("%d", player->totalLives));
+    setLabelText(livesLabel, FQString::stringWithFormat("%d", player->totalLives));
 }

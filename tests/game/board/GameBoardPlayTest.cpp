@@ -153,6 +153,31 @@ TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
     EXPECT_EQ(old->parent(), nullptr) << "the old one fades out and goes";
 }
 
+TEST_F(GameBoardPlayTest, AnLShapedBoardIsClippedByTwoRectanglesAndFramedAroundItsSlots) {
+    // Column 0 whole, the bottom row whole: five slots.
+    rvtest::BoardScenario& s = scenario({"100", "100", "111"});
+    GameBoard& b = s.board();
+    ASSERT_NE(b.clipNode, nullptr);
+    EXPECT_EQ(b.clipNode->maskRectCount(), 2);
+    EXPECT_EQ(b.clipNode->zOrder(), GameBoard::kClipNodeZ);
+    int plates = 0;
+    for (eng::Node* child : b.tileLayer->children())
+        if (child->zOrder() == GameBoard::kPlateZ) {
+            ++plates;
+            EXPECT_EQ(child->opacity(), 220);
+            EXPECT_EQ(child->color(), eng::Color3B(130, 130, 130));
+        }
+    EXPECT_EQ(plates, 5);
+    ASSERT_NE(b.borderNode, nullptr);
+    EXPECT_EQ(b.borderNode->zOrder(), GameBoard::kBorderZ);
+    EXPECT_EQ(b.borderNode->position(), b.clipNode->position());
+    // Five outer corners, one inner corner at the bend, and an edge for each of the twelve open
+    // sides.
+    EXPECT_EQ(b.borderNode->childrenCount(), 5u + 1u + 12u);
+    for (eng::Node* piece : b.borderNode->children())
+        EXPECT_EQ(piece->color(), eng::Color3B(150, 150, 150));
+}
+
 TEST_F(GameBoardPlayTest, ScorePopUpsGrowWithTheirPointsUpTo250) {
     rvtest::BoardScenario& s = scenario({"111"});
     struct Case {
@@ -281,19 +306,28 @@ TEST_F(GameBoardPlayTest, ColourThreeExplodesEveryCandyOfItsColourOneByOneThenEv
 
 TEST_F(GameBoardPlayTest, ThePauseButtonOpensTheSettingsWhileALevelIsInProgressOnly) {
     rvtest::BoardScenario& s = scenario({"111", "111", "111"});
+    // The empty board fills: tiles are falling when the button is pressed.
     s.board().fsm->changeState("fsmDropTiles");
-    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    s.stepSeconds(0.1f);
+    ASSERT_TRUE(s.board().isBoardMoving());
+    const lh::LevelSprite* pause = s.board().loader->spriteWithUniqueName("gp_btnPause");
+    ASSERT_NE(pause, nullptr);
+    tapNode(pause);
+    for (int frame = 0; frame < 30 && !s.board().settingsOpen; ++frame)
+        step();
     EXPECT_TRUE(s.board().settingsOpen);
     GameSettingsDialog* settings = rvtest::dialogOn<GameSettingsDialog>(s.board());
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(s.board().gameActive) << "the dialog pauses the board";
-    settings->closeDialogWithFQButton("st_btnBack");
-    s.step(2);
+    stepSeconds(FQDialog::kStyleInDuration);
+    press(settings->loader, "st_btnBack");
+    step(2);
     EXPECT_FALSE(s.board().settingsOpen);
     EXPECT_TRUE(s.board().gameActive);
 
     s.board().fsm->changeState("fsmMissionFail");
-    s.board().FQButtonClickedForUniqueName("gp_btnPause");
+    tapNode(pause);
+    step(30);
     pressBack();
     EXPECT_FALSE(s.board().settingsOpen);
     EXPECT_EQ(rvtest::dialogOn<GameSettingsDialog>(s.board()), nullptr);

@@ -154,6 +154,19 @@ TEST_F(PlaySceneTest, AWonPuzzleLevelFromItsObjectiveDialogToTheStarAward) {
     tapButton(dialog<LevelReqDialog>(), "lr_btnPlay");
     ASSERT_TRUE(playUntil([&] { return inState("fsmWaitForTouch"); }));
     shot("level-in-play");
+    // The pause button opens the settings over the board; their back button returns to play.
+    const lh::LevelSprite* pause = board_->loader->spriteWithUniqueName("gp_btnPause");
+    ASSERT_NE(pause, nullptr);
+    tap(pause->parent()->convertToWorldSpace(pause->position()));
+    stepSeconds(0.5f);
+    GameSettingsDialog* settings = dialog<GameSettingsDialog>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(board_->settingsOpen);
+    shot("settings-dialog");
+    tapButton(settings, "st_btnBack");
+    stepSeconds(0.6f);
+    EXPECT_FALSE(board_->settingsOpen);
+    EXPECT_TRUE(board_->gameActive);
     // Ten points short of the target: the first scoring move wins.
     Player::sharedPlayer()->setLevelScore(GameParams::sharedManager()->levelScoreReq() - 10);
     ASSERT_TRUE(playUntil([&] { return inState("fsmBonusChooseFavoriteCandy"); }));
