@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <csignal>
@@ -269,6 +270,12 @@ int Host::run() {
         director->mainLoop(dt);
         if (offscreen_ && !screenshot.empty()) saveOffscreenFrame(screenshot);
         ++frameNumber_;
+        // A new scene has let the old one's pictures go: hand the freed pages back, so that the
+        // program's size follows what it holds rather than every peak it has had.
+        if (director->runningScene() != lastScene_) {
+            lastScene_ = director->runningScene();
+            malloc_trim(0);
+        }
         if (const auto result = watch_.observe(director->runningScene(), dt)) {
             std::printf("%s\n", result->line().c_str());
             std::fflush(stdout);
