@@ -58,10 +58,15 @@ bool Host::open(eng::Size framePixels, std::string& error) {
         }
     }
     if (!headless_ && !renderer) {
-        if (x11)
+        if (x11 && !reachable)
             std::fprintf(
                 stderr,
-                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                "rivavede3: cannot reach the display \"%s\": playing by itself, headless; Ctrl-C ends\n",
+                display);
+        else if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot open a window on \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
                 display, SDL_GetError());
         else
             std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
