@@ -305,6 +305,9 @@ private:
     friend class FQLayer;
     GameBoard() = default;
 
+    // "gp" is 480 points high and placed as written: the tall design lifts it into the middle of
+    // the screen, as FQccp lifts the board, so that the lifted top bar reaches the top.
+    void liftDocumentIntoDesign();
     TileClass* tileAt(int x, int y) const;
     // The document's sprite of that name; a missing one is logged, naming the document.
     lh::LevelSprite* documentSprite(const std::string& name) const;

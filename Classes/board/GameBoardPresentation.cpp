@@ -18,6 +18,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "level/GameParams.h"
+#include "leveldoc/LevelLayer.h"
+#include "leveldoc/LevelLoader.h"
 #include "player/Player.h"
 
 namespace {
@@ -40,7 +42,19 @@ constexpr Compliment kYummy[] = {{"Yummy", "voiceYummy.mp3"}};
 
 } // namespace
 
+void GameBoard::liftDocumentIntoDesign() {
+    const float lift = FQUtil::sharedManager()->actualScreenOffset.y;
+    if (lift == 0 || !loader || lh::LevelLoader::stretchesArt()) return;
+    eng::Node* content = loader->layerWithUniqueName("MAIN_LAYER");
+    if (!content) {
+        eng::log("%s: layer MAIN_LAYER not found", levelName.c_str());
+        return;
+    }
+    content->setPosition(content->position() + eng::Vec2(0, lift));
+}
+
 void GameBoard::setupBackground() {
+    liftDocumentIntoDesign();
     moveLHSpritesVerticalForAspectSixteenNine(
         {"gp_btnPause", "levelLabel", "gp_coinsIcon", "gp_coins", "topCover"}, 1.0f);
     moveLHSpritesVerticalForAspectSixteenNine({"test_show", "test_rewind", "test_previous", "test_ok",
@@ -52,7 +66,10 @@ void GameBoard::setupBackground() {
 
     if (lh::LevelSprite* cover = documentSprite("topCover")) {
         if (eng::ParticleSystem* stars = eng::ParticleSystem::create("floatingStars.plist")) {
-            stars->setPosition(cover->position() + FQdistWH(0, -15));
+            // The cover sits in the document's layer, which the tall design lifts.
+            const eng::Vec2 coverAt =
+                convertToNodeSpace(cover->parent()->convertToWorldSpace(cover->position()));
+            stars->setPosition(coverAt + FQdistWH(0, -15));
             stars->setScale(FQParticleScale(1.0f));
             addChild(stars, kFloatingStarsZ);
         }
@@ -65,6 +82,8 @@ void GameBoard::setupBackground() {
 void GameBoard::changeBackgroundForLevel(int level) {
     eng::Node* old = childByTag(kBackgroundTag);
     if (old) {
+        // It goes when its fade ends; only a new picture becomes the background again.
+        if (old == background) background = nullptr;
         old->setTag(eng::Node::kInvalidTag);
         old->runAction(eng::Sequence::create(
             {eng::FadeOut::create(kBackgroundFade), FQRemoveFromParentAndCleanUp::action()}));

@@ -1,6 +1,7 @@
 #include "scenes/StageSelectorCells.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr int kStagesPerRow = 3;
 // A stage holds 60 levels of at most 3 stars.
 constexpr int kMostStageStars = Player::kLevelsPerStage * 3;
-// The search for the newest open stage ends one past the last stage with level data, so a
-// record that claims every stage full still gives a finite list.
-constexpr int kLastSearchedStage = 600 / Player::kLevelsPerStage + 1;
+// Stages go on past the level data; the search stops only where a stage's level numbers would
+// no longer fit an int. Each full stage needs its own stored total, so the record bounds it first.
+constexpr int kLastSearchedStage = std::numeric_limits<int>::max() / Player::kLevelsPerStage;
 
 lh::LevelSprite* stageSprite(const std::string& picture) {
     return lh::LevelLoader::createSpriteFromSheet(picture, "ws", "ws.pshs");
@@ -63,9 +64,11 @@ void StageSelectorCells::setup() {
                 lh::LevelSprite* candy = lh::LevelLoader::createSpriteFromSheet(
                     FQString::stringWithFormat("gp_candy%d_100", (j & 7) + 1), "gp", "gp.pshs");
                 candy->setUniqueName(FQString::stringWithFormat("%d", j));
-                candy->setPosition(eng::Vec2(
-                    size.width * f + size.width * FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f),
-                    size.height * 0.4f + size.height * FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f)));
+                // Drawn one after the other: the order of a call's arguments is not fixed.
+                const float across = FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f);
+                const float up = FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f);
+                candy->setPosition(
+                    eng::Vec2(size.width * f + size.width * across, size.height * 0.4f + size.height * up));
                 candy->setRotation(FQMath::RandomFloatStartAtendAt(-3, 3));
                 candy->setScale(FQscaleChild(1.2f));
                 row->addChild(candy);

@@ -110,16 +110,18 @@ void StarAwardScene::setupBackground() {
     // A bar of no length would divide by zero; the parameters keep it positive.
     bonusMax_ = std::max(params_->bonusProgressMax(), 1);
 
-    const int level = std::clamp(player_->statLevel, 1, kLastLevel);
+    const bool puzzle = params_->gameMode == GAME_MODE_PUZZLE;
+    // Only Puzzle's levels end, at the last stage; the other modes count on without end.
+    const int level =
+        puzzle ? std::clamp(player_->statLevel, 1, kLastLevel) : std::max(player_->statLevel, 1);
     scoreTitle_ = dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "lblScore"));
     livesLabel_ = dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "lives"));
     scoreCounter_ = dynamic_cast<FQScoreCounter*>(foundSprite(*this, "score"));
     subScoreCounter_ = dynamic_cast<FQScoreCounter*>(foundSprite(*this, "subScore"));
     setText(dynamic_cast<FQLabelBMFont*>(foundSprite(*this, "level")),
-            params_->gameMode == GAME_MODE_PUZZLE
-                ? FQString::stringWithFormat("Level %d-%d", Player::stageOfLevel(level),
-                                             (level - 1) % Player::kLevelsPerStage + 1)
-                : FQString::stringWithFormat("Level %d", level));
+            puzzle ? FQString::stringWithFormat("Level %d-%d", Player::stageOfLevel(level),
+                                                (level - 1) % Player::kLevelsPerStage + 1)
+                   : FQString::stringWithFormat("Level %d", level));
     if (scoreCounter_ && params_->gameMode == GAME_MODE_LIBRA) scoreCounter_->setVisible(false);
     if (subScoreCounter_) subScoreCounter_->setValueInstantly(player_->bonusScore);
     shownLives_ = player_->previousLives;
@@ -157,7 +159,8 @@ void StarAwardScene::setupBonusBarDialog() {
     bonusFill_->setScaleX(filled * bonusFillBaseScale_.x);
     place("sa_barFrame2", {0.5f * w, e}, 1);
     for (int k = 1; k <= kHearts; ++k) {
-        heartTaken_[k - 1] = player_->previousBonusProgress >= 0.2f * k * bonusMax_;
+        // In whole numbers, as the record counts its fifths: a float mark can land past the point.
+        heartTaken_[k - 1] = int64_t{player_->previousBonusProgress} * 5 >= int64_t{k} * bonusMax_;
         const float x = w * (0.174f * k + 0.065f);
         place("sa_barMark2", {x, e}, 1);
         place("sa_heartOutline", {x, 0.65f * h}, 0.6f);

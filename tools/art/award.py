@@ -32,7 +32,7 @@ def _swizzet_outline(ctx, w, h):
 
 
 def _score_panel(ctx, w, h):
-    paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, 6, 6, w - 12, h - 12, 34), (0.35, 0.15, 0.45, 0.35))
+    paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, 6, 6, w - 12, h - 12, 34), (0.3, 0.13, 0.42, 0.8))
     ctx.new_path()
     shapes.rounded_rect(ctx, 8, 8, w - 16, h - 16, 32)
     ctx.set_line_width(4)

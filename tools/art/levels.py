@@ -4,6 +4,7 @@ import random
 import icons
 import paint
 import scenery as s
+import shapes
 from atlas import Picture
 from palette import ORANGE, PINK, BLUE, PURPLE, LEVEL_COLOURS
 
@@ -16,6 +17,12 @@ def _level_button(colour, finished):
         rng = random.Random(sum(colour))
         for _ in range(3):
             paint.sparkle(ctx, rng.uniform(22, w - 22), rng.uniform(20, h * 0.4), rng.uniform(5, 9), 0.8)
+        # The best score is written small across the bottom tenth: a dark plate there keeps its
+        # white digits apart from the bright border.
+        ctx.new_path()
+        shapes.rounded_rect(ctx, w * 0.17, h * 0.81, w * 0.66, h * 0.17, h * 0.08)
+        ctx.set_source_rgba(*paint.f(paint.darken(base, 0.55), 0.85))
+        ctx.fill()
     return draw
 
 

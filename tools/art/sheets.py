@@ -1,5 +1,6 @@
 """Which picture goes into which sheet, and which sheet into which document."""
 import award
+import awardfog
 import board
 import border
 import candies
@@ -24,6 +25,6 @@ def documents():
         ("mm.pshs", [Sheet("mm", title.mm_pictures())]),
         ("ws.pshs", [Sheet("ws", stages.ws_pictures() + listwindows.ws_windows())]),
         ("lb.pshs", [Sheet("lb", levels.lb_pictures() + listwindows.lb_windows())]),
-        ("sa.pshs", [Sheet("sa", award.sa_pictures())]),
+        ("sa.pshs", [Sheet("sa", award.sa_pictures() + awardfog.sa_fog_pictures())]),
         ("dl.pshs", [Sheet("dl", dialogs.dl_pictures(), dialogs.ANIMATIONS)]),
     ]

@@ -164,7 +164,7 @@ void FQBuddy::removeBuddy(float) {
         character_->stopAllActions();
         switch (styleOut_) {
         case BUDDY_OUT_HIDE:
-            character_->runAction(eng::Hide::create());
+            character_->setVisible(false);
             break;
         case BUDDY_OUT_DOWN:
             character_->runAction(eng::MoveBy::create(kLeaveTime, FQdistWH(0, -kFallDistance)));

@@ -287,8 +287,7 @@ void FQEffect::wormHole(eng::Node* node, eng::Vec2 point, float delay) {
     };
     // Implosion: glows shrink into the point while they appear.
     float t = delay;
-    for (int i = 0; i < 5; ++i) {
-        t = delay + 0.3f * static_cast<float>(i);
+    for (int i = 0; i < 5; ++i, t += 0.3f) {
         lh::LevelSprite* sprite = glow(FQscale(i == 0 ? 10 : 3));
         if (!sprite) continue;
         sprite->setOpacity(0);
@@ -296,9 +295,9 @@ void FQEffect::wormHole(eng::Node* node, eng::Vec2 point, float delay) {
             {eng::DelayTime::create(t),
              eng::Spawn::create({eng::ScaleTo::create(0.8f, 0), eng::FadeIn::create(0.8f)}), removeSelf()}));
     }
-    // Explosion: dark rings spread out and fade, the last one widest.
-    for (int i = 0; i < 8; ++i) {
-        t += 0.2f;
+    // Explosion: dark rings spread out and fade, the last one widest; the first goes with the
+    // first bolt.
+    for (int i = 0; i < 8; ++i, t += 0.2f) {
         lh::LevelSprite* sprite = glow(0);
         if (!sprite) continue;
         sprite->setColor(eng::colors::black);

@@ -181,12 +181,14 @@ void FQLightBulbs::stopPatterns() {
 }
 
 void FQLightBulbs::setFrame(int bulb, int frame) {
-    bulbs_[static_cast<std::size_t>(bulb)]->setFrame(frame);
+    lh::LevelSprite* sprite = bulbs_[static_cast<std::size_t>(bulb)].get();
+    // A bulb without frames was logged when it was found; it keeps its picture.
+    if (sprite->numberOfFrames() > 0) sprite->setFrame(frame);
 }
 
 void FQLightBulbs::setAllFrames(int frame) {
-    for (const eng::RefPtr<lh::LevelSprite>& bulb : bulbs_)
-        bulb->setFrame(frame);
+    for (int i = 0; i < bulbCount_; ++i)
+        setFrame(i, frame);
 }
 
 void FQLightBulbs::fsmStopPatternOnEnter(float) {

@@ -1,5 +1,6 @@
 #include "FQFramework.x9/effects/FQParticleFirework.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "FQFramework.x9/util/FQMath.h"
@@ -26,18 +27,24 @@ void FQParticleFirework::playEffect(float dt) {
             return;
         }
     }
-    if (!fireRocket()) {
-        // Without its rocket picture there is nothing to show: one log line, not one a rocket.
-        stopEffect();
-        return;
-    }
+    fireRocket();
     schedule(&FQParticleFirework::playEffect, FQMath::RandomFloatStartAtendAt(0.1f, 0.8f));
 }
 
-bool FQParticleFirework::fireRocket() {
-    eng::ParticleSystem* tail = eng::ParticleSystem::create(kTailFile);
-    if (!tail) return false;
-    tail->setAutoRemoveOnFinish(true);
+eng::ParticleSystem* FQParticleFirework::systemFrom(const std::string& file) {
+    if (std::find(missingFiles_.begin(), missingFiles_.end(), file) != missingFiles_.end()) return nullptr;
+    eng::ParticleSystem* system = eng::ParticleSystem::create(file);
+    if (!system) {
+        missingFiles_.push_back(file);
+        return nullptr;
+    }
+    system->setAutoRemoveOnFinish(true);
+    return system;
+}
+
+void FQParticleFirework::fireRocket() {
+    eng::ParticleSystem* tail = systemFrom(kTailFile);
+    if (!tail) return;
     const int x0 = static_cast<int>(FQMath::RandomFloatStartAtendAt(0, 320));
     const int x1 = static_cast<int>(FQMath::RandomFloatStartAtendAt(0, 320));
     const int y = static_cast<int>(FQMath::RandomFloatStartAtendAt(250, 480));
@@ -50,16 +57,14 @@ bool FQParticleFirework::fireRocket() {
     tail->runAction(eng::Sequence::create(
         {eng::BezierTo::create(FQMath::RandomFloatStartAtendAt(1, 2), path),
          eng::CallFuncN::create([this, target](eng::Node* rocket) { explode(rocket, target); })}));
-    return true;
 }
 
 void FQParticleFirework::explode(eng::Node* tail, eng::Vec2 target) {
     tail->removeFromParentAndCleanup(true);
     char file[32];
     std::snprintf(file, sizeof file, kExplodeFormat, FQMath::RandomIntStartAtendAt(1, 3));
-    eng::ParticleSystem* burst = eng::ParticleSystem::create(file);
+    eng::ParticleSystem* burst = systemFrom(file);
     if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
     burst->setPosition(target);
     burst->setScale(FQParticleScale(1));
     burst->setLifeVariance(FQMath::RandomFloatStartAtendAt(0.4f, 1));

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "leveldoc/LevelLoader.h"
 #include "leveldoc/LevelSprite.h"
+#include "leveldoc/SheetLibrary.h"
 
 FQParticleLightning* FQParticleLightning::node() {
     return eng::createAutoreleased(new FQParticleLightning,
@@ -55,11 +56,14 @@ void FQParticleLightning::buildBolt() {
     FQMusicBox::sharedEngine()->playEffect(kSound);
     setAnchorPoint({0, 0});
     setPosition({0, 0});
-    lh::LevelSprite* bolt = lh::LevelLoader::createSpriteFromSheet(kPicture, kSheet, kDocument);
-    if (!bolt) {
+    // Without its picture the bolt has nothing to draw: one line, and no sprite that would log
+    // its animation and frame as well.
+    if (!lh::SheetLibrary::getInstance()->frame(kDocument, kSheet, kPicture)) {
         eng::log("FQParticleLightning: no picture %s in sheet %s", kPicture, kSheet);
         return;
     }
+    lh::LevelSprite* bolt = lh::LevelLoader::createSpriteFromSheet(kPicture, kSheet, kDocument);
+    if (!bolt) return;
     const float length = FQMath::distanceFromPointtoPoint(from_, to_);
     bolt->playAnimationNamed(kAnimation, kDocument);
     bolt->setFrame(FQMath::RandomIntStartAtendAt(0, 3));

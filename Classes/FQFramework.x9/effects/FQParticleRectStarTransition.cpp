@@ -28,7 +28,8 @@ void FQParticleRectStarTransition::playTransition() {
     const eng::Vec2 centre(rect.origin.x + w / 2, rect.origin.y + h / 2);
     for (const float direction : {-1.0f, 1.0f}) {
         eng::ParticleSystem* stars = makeSystem(kParticleFile);
-        if (!stars) continue;
+        // Both sweep from one file: a missing one is logged once, not twice.
+        if (!stars) return;
         stars->setDuration(duration);
         stars->setPosition(centre);
         stars->setPositionVariance({0, h / 2});

@@ -55,10 +55,11 @@ void FQTableCells::btnTouchEnded(lh::TouchInfo* info) {
     if (!isTouchedAtPoint(info->point)) return;
     const eng::Node* cell = info->sprite->parent();
     const int index = indexOfCell(cell);
-    eng::log("Cell Click Ended index %d sprite %s cell %%", index, info->sprite->name().c_str());
+    const std::string cellName = cell ? cell->name() : std::string();
+    eng::log("Cell Click Ended index %d sprite %s cell %s", index, info->sprite->name().c_str(),
+             cellName.c_str());
     if (tableView)
-        tableView->FQTableCellsButton(info->sprite->name(), index, cell ? cell->name() : std::string(),
-                                      info->sprite->swallowsTouches());
+        tableView->FQTableCellsButton(info->sprite->name(), index, cellName, info->sprite->swallowsTouches());
 }
 
 void FQTableCells::hideButton(const std::string& name) {
@@ -67,5 +68,14 @@ void FQTableCells::hideButton(const std::string& name) {
         button->setVisible(false);
         const eng::Vec2 at = button->position();
         if (at.x >= -1000 && at.y >= -1000) button->setPosition(at.x - 2000, at.y - 2000);
+    }
+}
+
+void FQTableCells::showButton(const std::string& name) {
+    for (const eng::RefPtr<lh::LevelSprite>& button : cellButtons) {
+        if (button->name() != name) continue;
+        button->setVisible(true);
+        const eng::Vec2 at = button->position();
+        if (at.x < -1000 && at.y < -1000) button->setPosition(at.x + 2000, at.y + 2000);
     }
 }

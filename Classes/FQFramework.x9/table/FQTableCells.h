@@ -21,6 +21,8 @@ public:
     virtual void btnTouchEnded(lh::TouchInfo* info);
     // Hides and parks every cell button of that name, once.
     virtual void hideButton(const std::string& name);
+    // Brings hidden cell buttons of that name back where they were.
+    virtual void showButton(const std::string& name);
     ~FQTableCells() override;
 
     int noOfCells() const { return static_cast<int>(cells.size()); }

@@ -84,12 +84,12 @@ void FQButton::postInit() {
         eng::log("Or setup parameters and call initUserInfo");
         return;
     }
-    enableEffect = FQRecordChoice(record->enableEffect);
+    enableEffect = FQRecordChoice(record->enableEffect, "FQButton", uniqueName(), "EnableEffect");
     downUniqueName = record->downUniqueName;
-    downEffect = FQRecordChoice(record->downEffect);
+    downEffect = FQRecordChoice(record->downEffect, "FQButton", uniqueName(), "DownEffect");
     disableUniqueName = record->disableUniqueName;
-    disableEffect = FQRecordChoice(record->disableEffect);
-    clickedEffect = FQRecordChoice(record->clickedEffect);
+    disableEffect = FQRecordChoice(record->disableEffect, "FQButton", uniqueName(), "DisableEffect");
+    clickedEffect = FQRecordChoice(record->clickedEffect, "FQButton", uniqueName(), "ClickedEffect");
     sfx = record->sfx;
     setSwallowsTouches(true);
     setEnabled(true);
@@ -164,6 +164,7 @@ void FQButton::btnTouchEnded(lh::TouchInfo* info) {
 void FQButton::buttonClicked() {
     // The delegate may take the button out of the scene.
     eng::RefPtr<FQButton> keep(this);
+    clickAnimating_ = false;
     pressed_ = false;
     showEnableEffect();
     if (delegate_) delegate_->FQButtonClickedForUniqueName(uniqueName());
@@ -181,6 +182,11 @@ void FQButton::setEnabled(bool flag) {
 }
 
 void FQButton::resetEffect() {
+    // Stopping a click animation drops its report; the lock must not outlive it.
+    if (clickAnimating_) {
+        clickAnimating_ = false;
+        releaseLock();
+    }
     stopAllActions();
     setVisible(true);
     setOpacity(restOpacity_);
@@ -330,6 +336,7 @@ void FQButton::showClickedEffect() {
     }
     if (animation) {
         runAction(eng::Sequence::create({animation, eng::CallFunc::create(this, &FQButton::buttonClicked)}));
+        clickAnimating_ = true;
     } else {
         buttonClicked();
     }

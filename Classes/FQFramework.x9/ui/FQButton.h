@@ -80,4 +80,6 @@ private:
     bool live_ = false;
     // This button set the lock and has not reported its click yet.
     bool clicking_ = false;
+    // Its click animation is running; buttonClicked comes at its end.
+    bool clickAnimating_ = false;
 };

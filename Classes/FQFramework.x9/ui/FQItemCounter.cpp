@@ -33,18 +33,16 @@ void FQItemCounter::postInit() {
         FQLogMissingRecord("FQItemCounter", LHItemCounter::kClassName, uniqueName());
         return;
     }
-    style_ = FQRecordChoice(record->style);
-    alignment_ = FQRecordChoice(record->alignment);
+    style_ = FQRecordChoice(record->style, "FQItemCounter", uniqueName(), "Style");
+    alignment_ = FQRecordChoice(record->alignment, "FQItemCounter", uniqueName(), "Alignment");
     sfx_ = record->sfx;
     offset_ = std::isfinite(record->offset) ? record->offset : 0;
-    const uint32_t slots = FQRecordChoice(record->maxValue);
-    if (slots > static_cast<uint32_t>(kSlots) || !(record->maxValue >= 0)) {
-        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), record->maxValue,
-                 std::min<int>(slots, kSlots));
-    }
-    maxValue_ = std::min<int>(slots, kSlots);
-    value_ = clamped(std::isfinite(record->defaultValue) ? static_cast<long>(record->defaultValue) : 0,
-                     "DefaultValue");
+    const float wanted = record->maxValue;
+    maxValue_ = wanted >= kSlots ? kSlots : wanted > 0 ? static_cast<int>(wanted) : 0;
+    if (!(wanted >= 0 && wanted < kSlots + 1))
+        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), wanted,
+                 maxValue_);
+    value_ = clamped(static_cast<long>(FQRecordWhole(record->defaultValue)), "DefaultValue");
     setOpacity(0);
     const eng::Size size = contentSize();
     const eng::Vec2 centre(size.width / 2, size.height / 2);
@@ -72,6 +70,7 @@ void FQItemCounter::postInit() {
         item->setVisible(i < value_);
         addChild(item);
         items_[i] = item;
+        itemScales_[i] = {item->scaleX(), item->scaleY()};
     }
 }
 
@@ -83,14 +82,33 @@ long FQItemCounter::clamped(long value, const char* operation) const {
     return limited;
 }
 
+eng::Vec2 FQItemCounter::startEffect(eng::Sprite* item) {
+    int slot = 0;
+    while (slot < kSlots && items_[slot] != item)
+        ++slot;
+    if (slot == kSlots) return {item->scaleX(), item->scaleY()};
+    // An effect cut short would hand its passing scale and opacity to this one as the start.
+    if (item->runningActionCount() > 0) {
+        item->stopAllActions();
+        item->setScale(itemScales_[slot].x, itemScales_[slot].y);
+        item->setOpacity(255);
+    }
+    itemScales_[slot] = {item->scaleX(), item->scaleY()};
+    return itemScales_[slot];
+}
+
 eng::Sprite* FQItemCounter::item(int index) const {
     return index >= 0 && index < kSlots ? items_[index] : nullptr;
 }
 
 void FQItemCounter::setValueInstantly(long value) {
     value_ = clamped(value, "setValueInstantly");
-    for (int i = 0; i < kSlots; ++i)
-        if (items_[i]) items_[i]->setVisible(i < value_);
+    for (int i = 0; i < kSlots; ++i) {
+        if (!items_[i]) continue;
+        // An effect still running would show or hide the item again later.
+        startEffect(items_[i]);
+        items_[i]->setVisible(i < value_);
+    }
 }
 
 void FQItemCounter::setValue(long value) {
@@ -110,12 +128,9 @@ void FQItemCounter::setValue(long value) {
 
 void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
     if (!item) return;
-    // An effect still running would leave its scale and opacity behind as the new start.
-    item->stopAllActions();
-    item->setScale(scaleX(), scaleY());
-    item->setOpacity(255);
-    const float sx = item->scaleX();
-    const float sy = item->scaleY();
+    const eng::Vec2 scale = startEffect(item);
+    const float sx = scale.x;
+    const float sy = scale.y;
     switch (style_) {
     case kStylePlain:
         item->setVisible(true);
@@ -141,11 +156,9 @@ void FQItemCounter::showIncreaseEffect(eng::Sprite* item) {
 
 void FQItemCounter::showDecreaseEffect(eng::Sprite* item) {
     if (!item) return;
-    item->stopAllActions();
-    item->setScale(scaleX(), scaleY());
-    item->setOpacity(255);
-    const float sx = item->scaleX();
-    const float sy = item->scaleY();
+    const eng::Vec2 scale = startEffect(item);
+    const float sx = scale.x;
+    const float sy = scale.y;
     switch (style_) {
     case kStylePlain:
         item->setVisible(false);

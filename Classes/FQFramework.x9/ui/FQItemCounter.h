@@ -36,6 +36,9 @@ protected:
 private:
     long clamped(long value, const char* operation) const;
     void sparkle(eng::Sprite* item);
+    // Cuts a running effect short, putting back the scale it began at, and returns the item's
+    // scale to start the next one from.
+    eng::Vec2 startEffect(eng::Sprite* item);
 
     uint32_t style_ = 0;
     uint32_t alignment_ = 0;
@@ -43,6 +46,8 @@ private:
     float offset_ = 0;
     int maxValue_ = 0;
     std::array<eng::Sprite*, kSlots> items_{};
+    // Each item's scale when its latest effect began.
+    std::array<eng::Vec2, kSlots> itemScales_{};
     FQItemCounterDelegate* delegate_ = nullptr;
     int64_t value_ = 0;
 };

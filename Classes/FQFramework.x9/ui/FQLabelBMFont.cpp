@@ -20,7 +20,7 @@ void FQLabelBMFont::postInit() {
         return;
     }
     fontFile_ = FQUsableFont(record->fntFile, kFQDefaultBMFont, "FQLabelBMFont", uniqueName(), "FntFile");
-    alignment_ = FQRecordChoice(record->alignment);
+    alignment_ = FQRecordChoice(record->alignment, "FQLabelBMFont", uniqueName(), "Alignment");
     text_ = record->defaultText;
     // A damaged font file is logged by the engine; the widget then stays without a label.
     label_ = eng::LabelBMFont::create(text_, fontFile_);

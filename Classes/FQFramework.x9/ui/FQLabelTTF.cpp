@@ -26,7 +26,7 @@ void FQLabelTTF::postInit() {
     fontName_ = FQUsableFont(record->fntName, kFQDefaultTTFFont, "FQLabelTTF", uniqueName(), "FntName");
     fontSize_ = FQUsableFontSize(record->fntSize, "FQLabelTTF", uniqueName(), "FntSize");
     dropShadow_ = record->dropShadow;
-    alignment_ = FQRecordChoice(record->alignment);
+    alignment_ = FQRecordChoice(record->alignment, "FQLabelTTF", uniqueName(), "Alignment");
     text_ = record->defaultText;
     label_ = eng::LabelTTF::create(LocalizedString(text_), fontName_, FQFontSizeTTF(fontSize_));
     if (!label_) return;

@@ -6,6 +6,7 @@
 
 #include "FQFramework.x9/records/LHProgressBar.h"
 #include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
@@ -19,10 +20,6 @@ constexpr uint32_t kStyleRightToLeft = 2;
 constexpr uint32_t kStyleBottomToTop = 3;
 constexpr uint32_t kEffectBlink = 1;
 constexpr float kBlinkInterval = 0.2f;
-
-uint32_t choice(float value) {
-    return value > 0 ? static_cast<uint32_t>(value) : 0;
-}
 
 } // namespace
 
@@ -39,10 +36,10 @@ void FQProgressBar::postInit() {
     }
     offsetLeft_ = FQdistW(record->offsetLeft);
     offsetRight_ = FQdistW(record->offsetRight);
-    progressSpeed_ = record->progressSpeed / 100;
-    decaySpeed_ = record->decaySpeed / 100;
-    style_ = choice(record->style);
-    effectStyle_ = choice(record->effectStyle);
+    progressSpeed_ = speed(record->progressSpeed, "ProgressSpeed");
+    decaySpeed_ = speed(record->decaySpeed, "DecaySpeed");
+    style_ = FQRecordChoice(record->style, "FQProgressBar", uniqueName(), "Style");
+    effectStyle_ = FQRecordChoice(record->effectStyle, "FQProgressBar", uniqueName(), "EffectStyle");
     effectParam_ = record->effectParam;
     ready_ = true;
     calculateClipRegion();
@@ -52,6 +49,14 @@ void FQProgressBar::postInit() {
     shownValue_ = targetValue_;
     refreshBatchScale();
     if (decaySpeed_ != 0) scheduleUpdate();
+}
+
+float FQProgressBar::speed(float percentPerSecond, const char* key) const {
+    // Backwards the bar would overshoot its target for ever, and drain above 1.
+    if (percentPerSecond >= 0) return percentPerSecond / 100;
+    eng::log("FQProgressBar: sprite %s: %s %g is not a speed, taken as 0", uniqueName().c_str(), key,
+             percentPerSecond);
+    return 0;
 }
 
 void FQProgressBar::startUpdating() {

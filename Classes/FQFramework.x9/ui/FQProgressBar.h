@@ -40,6 +40,8 @@ public:
     const eng::Rect& clipRect() const { return clipRect_; }
 
 private:
+    // A record's percent per second as a fraction per second; a negative one is logged and 0.
+    float speed(float percentPerSecond, const char* key) const;
     void startUpdating();
     void stopUpdating();
     void refreshBatchScale();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FQFramework.x9/records/LHProgressMeter.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "engine/ActionsTransform.h"
 #include "engine/Eases.h"
 #include "engine/Log.h"
@@ -25,13 +26,18 @@ void FQProgressMeter::postInit() {
     setAnchorPoint({record->anchorPointX, record->anchorPointY});
     minimumDegree_ = record->minimumDegree;
     maximumDegree_ = record->maximumDegree;
+    // Well defined either way; kept, since swapping would turn the needle the other way round.
+    if (minimumDegree_ > maximumDegree_)
+        eng::log(
+            "FQProgressMeter: sprite %s: MinimumDegree %g is above MaximumDegree %g, the needle turns back",
+            uniqueName().c_str(), minimumDegree_, maximumDegree_);
     rotateDuration_ = record->progressSpeed;
     if (!(rotateDuration_ >= 0)) {
         eng::log("FQProgressMeter: sprite %s: ProgressSpeed %g is not a duration, taken as 0",
                  uniqueName().c_str(), record->progressSpeed);
         rotateDuration_ = 0;
     }
-    style_ = record->style > 0 ? static_cast<uint32_t>(record->style) : 0;
+    style_ = FQRecordChoice(record->style, "FQProgressMeter", uniqueName(), "Style");
     setValue(record->defaultValue);
     setValueInstantly(value_);
 }

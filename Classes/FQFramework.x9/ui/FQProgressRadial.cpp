@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FQFramework.x9/records/LHProgressRadial.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "engine/Log.h"
 #include "leveldoc/LevelLoader.h"
 
@@ -41,7 +42,7 @@ void FQProgressRadial::postInit() {
                      uniqueName().c_str(), record->progressSpeed);
             progressSpeed_ = 0.01f;
         }
-        style_ = record->style > 0 ? static_cast<uint32_t>(record->style) : 0;
+        style_ = FQRecordChoice(record->style, "FQProgressRadial", uniqueName(), "Style");
         setValue(record->defaultValue);
     } else {
         eng::log("FQProgressRadial: no LHProgressRadial record for sprite %s", uniqueName().c_str());

@@ -5,6 +5,7 @@
 
 #include "FQFramework.x9/records/LHProgressTimer.h"
 #include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -29,10 +30,11 @@ void FQProgressTimer::postInit() {
                  record->maxSeconds);
         maxSeconds_ = 1;
     }
-    style_ = record->style > 0 ? static_cast<uint32_t>(record->style) : 0;
+    style_ = FQRecordChoice(record->style, "FQProgressTimer", uniqueName(), "Style");
     ready_ = true;
     calculateClipRegion();
-    value_ = std::isnan(record->defaultValue) ? 0 : std::clamp(record->defaultValue, 0.0f, maxSeconds_);
+    value_ = FQRecordInRange(record->defaultValue, 0, maxSeconds_, "FQProgressTimer", "DefaultValue",
+                             uniqueName());
     paused_ = false;
     if (batch()) {
         setAnchorPoint({0, 0.5f});

@@ -1,7 +1,5 @@
 #include "FQFramework.x9/ui/FQScoreCounter.h"
 
-#include <cmath>
-
 #include "FQFramework.x9/actions/FQRemoveFromParentAndCleanUp.h"
 #include "FQFramework.x9/records/LHScoreCounter.h"
 #include "FQFramework.x9/sound/FQMusicBox.h"
@@ -25,14 +23,6 @@ constexpr float kPulseFactor = 1.3f;
 constexpr float kGhostGrowth = 2.5f;
 constexpr float kGhostDuration = 0.4f;
 const eng::Vec2 kShadowOffset(1, -1);
-
-// A whole number from a record value; NaN and values past the 64-bit range become 0 or the ends.
-int64_t wholeNumber(float value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= 9.2e18f) return INT64_MAX;
-    if (value <= -9.2e18f) return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
 
 void setAnchorsOfLetters(eng::Node* label, float anchorY) {
     for (eng::Node* letter : label->children())
@@ -66,11 +56,11 @@ void FQScoreCounter::postInit() {
                              "FQScoreCounter", uniqueName(), "FntName");
     if (useTTF_) fontSize_ = FQUsableFontSize(record->fntSize, "FQScoreCounter", uniqueName(), "FntSize");
     dropShadow_ = record->dropShadow;
-    style_ = FQRecordChoice(record->style);
-    alignment_ = FQRecordChoice(record->alignment);
+    style_ = FQRecordChoice(record->style, "FQScoreCounter", uniqueName(), "Style");
+    alignment_ = FQRecordChoice(record->alignment, "FQScoreCounter", uniqueName(), "Alignment");
     localized_ = record->localized;
     sfx_ = record->sfx;
-    shownValue_ = targetValue_ = wholeNumber(record->defaultValue);
+    shownValue_ = targetValue_ = FQRecordWhole(record->defaultValue);
     restScale_ = (scaleX() + scaleY()) / 2;
     restOpacity_ = opacity();
     setOpacity(0);
@@ -138,23 +128,29 @@ void FQScoreCounter::setValueInstantly(long value) {
     showValue(value);
     if (!updating_) return;
     unschedule(&FQScoreCounter::updateValue);
+    // Cut short, the count must not leave the label pulsed or its digits mid-jump.
+    settleLabel();
     updating_ = false;
+}
+
+void FQScoreCounter::settleLabel() {
+    eng::Node* shown = label();
+    if (!shown) return;
+    if (style_ == kStyleJumpingDigits) setAnchorsOfLetters(shown, 0.5f);
+    if (style_ == kStylePulse) shown->setScale(restLabelScale());
 }
 
 void FQScoreCounter::updateValue(float) {
     eng::Node* shown = label();
     if (shownValue_ == targetValue_) {
         unschedule(&FQScoreCounter::updateValue);
-        if (shown) {
-            if (style_ == kStyleJumpingDigits) setAnchorsOfLetters(shown, 0.5f);
-            if (style_ == kStyleGhost) {
-                if (eng::Node* ghost = createLabel())
-                    ghost->runAction(eng::Sequence::create(
-                        {eng::Spawn::create({eng::ScaleBy::create(kGhostDuration, kGhostGrowth),
-                                             eng::FadeOut::create(kGhostDuration)}),
-                         FQRemoveFromParentAndCleanUp::action()}));
-            }
-            if (style_ == kStylePulse) shown->setScale(restLabelScale());
+        settleLabel();
+        if (shown && style_ == kStyleGhost) {
+            if (eng::Node* ghost = createLabel())
+                ghost->runAction(eng::Sequence::create(
+                    {eng::Spawn::create({eng::ScaleBy::create(kGhostDuration, kGhostGrowth),
+                                         eng::FadeOut::create(kGhostDuration)}),
+                     FQRemoveFromParentAndCleanUp::action()}));
         }
         updating_ = false;
         if (delegate_) delegate_->FQScoreCounterValueChanged(static_cast<long>(targetValue_), uniqueName());

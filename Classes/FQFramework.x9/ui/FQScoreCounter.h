@@ -48,6 +48,8 @@ private:
     std::string textOf(int64_t value) const;
     void showValue(int64_t value);
     float restLabelScale() const;
+    // The label's look at rest for the pulsing and jumping styles.
+    void settleLabel();
 
     FQScoreCounterDelegate* delegate_ = nullptr;
     float restScale_ = 1;

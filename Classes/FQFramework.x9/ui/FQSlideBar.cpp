@@ -5,6 +5,7 @@
 
 #include "FQFramework.x9/records/LHSlideBar.h"
 #include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "engine/Log.h"
 #include "leveldoc/LevelLoader.h"
@@ -29,8 +30,8 @@ void FQSlideBar::postInit() {
     knobOffsetLeft_ = FQdistW(record->btnOffsetLeft);
     knobOffsetRight_ = FQdistW(record->btnOffsetRight);
     knobUniqueName_ = record->btnUniqueName;
-    value_ = std::isnan(record->defaultValue) ? 0 : std::clamp(record->defaultValue, 0.0f, 1.0f);
-    direction_ = record->direction > 0 ? static_cast<uint32_t>(record->direction) : kLeftToRight;
+    value_ = FQRecordInRange(record->defaultValue, 0, 1, "FQSlideBar", "DefaultValue", uniqueName());
+    direction_ = FQRecordChoice(record->direction, "FQSlideBar", uniqueName(), "Direction");
     if (knobUniqueName_.empty())
         eng::log("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob", uniqueName().c_str());
     ready_ = true;

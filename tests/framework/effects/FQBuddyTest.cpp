@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FQFramework.x9/effects/FQBuddy.h"
+#include "FQFramework.x9/util/FQUtil.h"
 #include "common/SceneTest.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
@@ -153,35 +154,45 @@ TEST_F(FQBuddyTest, TheBubbleCarriesAPhraseOfTheListOrNothing) {
 
 TEST_F(FQBuddyTest, EachEntryEndsOnTheDocumentPlaceAfterItsFrames) {
     const eng::Vec2 offset(-20, 10);
-    for (int style = BUDDY_IN_APPEAR; style <= BUDDY_IN_FADE; ++style) {
-        SCOPED_TRACE(style);
-        FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true, static_cast<FQBuddyStyleIn>(style),
-                              BUDDY_OUT_HIDE, offset);
-        lh::LevelSprite* character = buddy->character();
-        ASSERT_NE(character, nullptr);
-        const eng::Vec2 home = documentPosition(buddy, character->uniqueName()) + offset;
-        const eng::Vec2 start = character->position();
-        const eng::Vec2 expectedStart = style == BUDDY_IN_FROM_BELOW   ? home + eng::Vec2(0, -600)
-                                        : style == BUDDY_IN_FROM_RIGHT ? home + eng::Vec2(400, 0)
-                                                                       : home;
-        EXPECT_NEAR(start.x, expectedStart.x, 1e-3);
-        EXPECT_NEAR(start.y, expectedStart.y, 1e-3);
-        EXPECT_EQ(character->opacity(), style == BUDDY_IN_FADE ? 0 : 255);
-        step(41);
-        if (style == BUDDY_IN_FADE) {
-            EXPECT_LT(character->opacity(), 255);
+    // On a tall screen too: the slides are distances, so they land where they began to count.
+    for (const float height : {480.0f, 568.0f}) {
+        FQUtil::destroyInstance();
+        director().setFrameSize({640, 2 * height});
+        director().setDesignResolutionSize(320, height, eng::ResolutionPolicy::ExactFit);
+        eng::Vec2 home;
+        for (int style = BUDDY_IN_APPEAR; style <= BUDDY_IN_FADE; ++style) {
+            SCOPED_TRACE(std::to_string(height) + " high, style " + std::to_string(style));
+            FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true, static_cast<FQBuddyStyleIn>(style),
+                                  BUDDY_OUT_HIDE, offset);
+            lh::LevelSprite* character = buddy->character();
+            ASSERT_NE(character, nullptr);
+            const eng::Vec2 start = character->position();
+            // The loader stretches the document's places over a tall screen; the character that
+            // just appears marks the place there.
+            if (style == BUDDY_IN_APPEAR)
+                home = height == 480 ? documentPosition(buddy, character->uniqueName()) + offset : start;
+            const eng::Vec2 expectedStart = style == BUDDY_IN_FROM_BELOW   ? home + eng::Vec2(0, -600)
+                                            : style == BUDDY_IN_FROM_RIGHT ? home + eng::Vec2(400, 0)
+                                                                           : home;
+            EXPECT_NEAR(start.x, expectedStart.x, 1e-3);
+            EXPECT_NEAR(start.y, expectedStart.y, 1e-3);
+            EXPECT_EQ(character->opacity(), style == BUDDY_IN_FADE ? 0 : 255);
+            step(41);
+            if (style == BUDDY_IN_FADE) {
+                EXPECT_LT(character->opacity(), 255);
+            }
+            if (style == BUDDY_IN_FROM_BELOW || style == BUDDY_IN_FROM_RIGHT) {
+                EXPECT_NE(character->position(), home);
+            }
+            step();
+            EXPECT_NEAR(character->position().x, home.x, 1e-3);
+            EXPECT_NEAR(character->position().y, home.y, 1e-3);
+            EXPECT_EQ(character->opacity(), 255);
+            // The bubble pops up once the character is in, or at once when it just appears.
+            if (style != BUDDY_IN_APPEAR) step(15);
+            EXPECT_FLOAT_EQ(buddy->bubble()->scaleX(), 1);
+            buddy->removeFromParent();
         }
-        if (style == BUDDY_IN_FROM_BELOW || style == BUDDY_IN_FROM_RIGHT) {
-            EXPECT_NE(character->position(), home);
-        }
-        step();
-        EXPECT_NEAR(character->position().x, home.x, 1e-3);
-        EXPECT_NEAR(character->position().y, home.y, 1e-3);
-        EXPECT_EQ(character->opacity(), 255);
-        // The bubble pops up once the character is in, or at once when it just appears.
-        if (style != BUDDY_IN_APPEAR) step(15);
-        EXPECT_FLOAT_EQ(buddy->bubble()->scaleX(), 1);
-        buddy->removeFromParent();
     }
 }
 
@@ -209,6 +220,9 @@ TEST_F(FQBuddyTest, EachExitEndsWhereItsStyleSaysThenTheLayerGoes) {
         step(12);
         EXPECT_FALSE(onScreen(buddy));
     }
+    FQBuddy* buddy = show(BUDDY_SAY_GREETING, 0, false, true);
+    buddy->removeBuddy();
+    EXPECT_FALSE(buddy->character()->isVisible()) << "hidden at once, not on the next frame";
 }
 
 TEST_F(FQBuddyTest, RandomStylesAreDrawnFromOneToFour) {

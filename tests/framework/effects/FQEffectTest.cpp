@@ -183,6 +183,24 @@ TEST_F(FQEffectTest, EveryEffectRemovesWhatItAddsWhenItIsDone) {
     }
 }
 
+TEST_F(FQEffectTest, AWormHoleBurstsOutWhenItsBoltsBegin) {
+    eng::Node* node = eng::Node::create();
+    layer_->addChild(node);
+    fx()->wormHole(node, {160, 240}, 0.5f);
+    const auto rings = [node] {
+        int count = 0;
+        for (const eng::Node* child : node->children())
+            count += child->color() == eng::colors::black && child->scaleX() > 0;
+        return count;
+    };
+    stepSeconds(0.5f + 1.45f);
+    EXPECT_EQ(rings(), 0) << "the delay goes on from where the fifth glow's left off";
+    stepSeconds(0.1f);
+    EXPECT_EQ(rings(), 1);
+    stepSeconds(0.2f);
+    EXPECT_EQ(rings(), 2);
+}
+
 TEST_F(FQEffectTest, SceneCoversCallBackOnceTheyHaveFaded) {
     for (const bool exit : {false, true}) {
         SCOPED_TRACE(exit);

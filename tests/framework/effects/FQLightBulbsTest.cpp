@@ -29,9 +29,9 @@ protected:
         for (int i : numbers) {
             lh::NodeDescription bulb;
             bulb.uniqueName = "bulb" + std::to_string(i);
-            bulb.document = "dl.pshs";
-            bulb.sheet = "dl";
-            bulb.picture = "dl_bulb0";
+            bulb.document = bulbDocument;
+            bulb.sheet = bulbSheet;
+            bulb.picture = bulbPicture;
             bulb.position = {20.0f * static_cast<float>(i), 240};
             level.layers.push_back(bulb);
         }
@@ -61,6 +61,7 @@ protected:
     std::string state(const FQLightBulbs* bulbs) { return bulbs->machine()->getCurrentStateName(); }
 
     eng::RefPtr<lh::LevelLoader> loader;
+    std::string bulbDocument = "dl.pshs", bulbSheet = "dl", bulbPicture = "dl_bulb0";
 };
 
 TEST_F(FQLightBulbsTest, BulbsAreFoundUpToTheFirstMissingNumber) {
@@ -90,6 +91,19 @@ TEST_F(FQLightBulbsTest, NoSpriteForTheFirstNumberGivesAnEmptyMarqueeThatStillRu
         bulbs->runPattern(pattern, true);
         step(30);
     }
+}
+
+TEST_F(FQLightBulbsTest, BulbsOfASheetWithoutTheBulbFramesAreLoggedOnceAndStayAsTheyAre) {
+    bulbDocument = "gp.pshs";
+    bulbSheet = "gp";
+    bulbPicture = "fixPt";
+    FQLightBulbs* bulbs = make(3);
+    EXPECT_EQ(bulbs->bulbCount(), 3);
+    EXPECT_EQ(log().count("has no animation \"lightBulb\""), 3);
+    bulbs->runPattern(14, false);
+    stepSeconds(2);
+    bulbs->stopPatterns();
+    EXPECT_EQ(log().count("setFrame"), 0) << "no line for every step";
 }
 
 TEST_F(FQLightBulbsTest, FillAndClearLightsTheBulbsInOrderThenUnlightsThemAndStops) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "FQFramework.x9/effects/FQParticleSmoke.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "common/SceneTest.h"
+#include "common/TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
@@ -53,7 +55,6 @@ struct TimedCase {
     std::function<eng::Node*(eng::Node* layer)> start;
     float stillThereAt;
     float goneBy;
-    bool needsItsFiles = false; // without them it has nothing to wait for
     std::function<bool(eng::Node*)> scheduled = [](eng::Node*) { return false; };
 };
 
@@ -71,7 +72,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         3.45f, 3.6f, false, scheduledPlay<FQParticleRectStarTransition>()},
+         3.45f, 3.6f, scheduledPlay<FQParticleRectStarTransition>()},
         {"gem dust 1 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleGemDust::node();
@@ -92,7 +93,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         0.95f, 1.15f, false, scheduledPlay<FQParticleSmoke>()},
+         0.95f, 1.15f, scheduledPlay<FQParticleSmoke>()},
         {"firework 3 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleFirework::node();
@@ -101,7 +102,7 @@ std::vector<TimedCase> timedCases() {
              e->startEffect();
              return e;
          },
-         4.95f, 6.0f, true, scheduledPlay<FQParticleFirework>()},
+         4.95f, 6.0f, scheduledPlay<FQParticleFirework>()},
         {"lightning 0.3 s after 0.2 s",
          [](eng::Node* layer) -> eng::Node* {
              auto* e = FQParticleLightning::node();
@@ -120,7 +121,7 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             SCOPED_TRACE(std::string(c.name) + (filesMissing ? ", files missing" : ""));
             eng::RefPtr<eng::Node> effect = c.start(layer);
             stepSeconds(c.stillThereAt);
-            EXPECT_EQ(effect->parent(), filesMissing && c.needsItsFiles ? nullptr : layer);
+            EXPECT_EQ(effect->parent(), layer) << "a missing file leaves nothing to see, not less time";
             stepSeconds(c.goneBy - c.stillThereAt);
             EXPECT_EQ(effect->parent(), nullptr);
             EXPECT_FALSE(c.scheduled(effect.get()));
@@ -128,7 +129,12 @@ TEST_F(FQParticleEffectsTest, EveryTimedEffectIsGoneAfterItsTime) {
             EXPECT_TRUE(layer->children().empty());
         }
     }
-    EXPECT_EQ(log().count("fireworkTail.plist"), 1) << "a firework without rockets stops at once";
+    // One line for each missing file, however many systems the effect makes from it.
+    for (const char* file :
+         {"RectStarTransition.plist", "gemDust.plist", "smoke.plist", "fireworkTail.plist"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(log().count(file), 1);
+    }
 }
 
 TEST_F(FQParticleEffectsTest, ARectangleTransitionWithoutDurationStays) {
@@ -178,6 +184,19 @@ TEST_F(FQParticleEffectsTest, ABoltReachesFromOnePointToTheOther) {
     }
 }
 
+TEST_F(FQParticleEffectsTest, ABoltWithoutItsPictureIsLoggedOnceAndDrawsNothing) {
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    eng::RefPtr<FQParticleLightning> e = FQParticleLightning::node();
+    layer->addChild(e.get());
+    e->initWithPointDuration({0, 0}, {0, 246}, 0.5f);
+    EXPECT_EQ(e->bolt(), nullptr);
+    EXPECT_TRUE(e->children().empty());
+    EXPECT_EQ(log().count("lightning"), 1) << "not again for its animation";
+    EXPECT_EQ(log().count("setFrame"), 0) << "nor for its frame";
+    stepSeconds(0.6f);
+    EXPECT_EQ(e->parent(), nullptr);
+}
+
 TEST_F(FQParticleEffectsTest, ABoltWithoutDurationGoesOnTheNextFrame) {
     auto* e = FQParticleLightning::node();
     layer->addChild(e);
@@ -201,6 +220,32 @@ TEST_F(FQParticleEffectsTest, FireworkRocketsRiseUntilTheDurationThenBurst) {
     EXPECT_GE(mostAtOnce, 2) << "rockets and bursts during the first 3 s";
     stepSeconds(0.9f);
     EXPECT_FALSE(e->isScheduled(&FQParticleFirework::playEffect)) << "no rocket after the duration";
+}
+
+TEST_F(FQParticleEffectsTest, AFireworkWithoutItsBurstFilesStillFiresItsRocketsAndLogsEachFileOnce) {
+    rvtest::TempDir files;
+    std::filesystem::copy_file(std::string(RV_RESOURCES_DIR) + "/particles/fireworkTail.plist",
+                               files.path() + "fireworkTail.plist");
+    eng::FileUtils::getInstance()->setSearchPaths({files.path()});
+    FQMath::setSeed(5);
+    eng::RefPtr<FQParticleFirework> e = FQParticleFirework::node();
+    e->setDuration(6);
+    layer->addChild(e.get());
+    e->startEffect();
+    int tails = 0;
+    for (int f = 0; f < 6 * 60; ++f) {
+        step();
+        tails = std::max(tails, particleSystems());
+    }
+    EXPECT_GE(tails, 1);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string file = "fireworkExplode" + std::to_string(i) + ".plist";
+        SCOPED_TRACE(file);
+        EXPECT_LE(log().count(file), 1);
+    }
+    EXPECT_GE(log().count("fireworkExplode"), 2) << "the rockets went on bursting, unseen";
+    stepSeconds(2.9f);
+    EXPECT_EQ(e->parent(), nullptr);
 }
 
 TEST_F(FQParticleEffectsTest, GemDustFliesToItsEnd) {

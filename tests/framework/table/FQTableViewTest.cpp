@@ -89,7 +89,7 @@ TEST_F(FQTableViewTest, ATouchThatMovesLittleIsATapOnTheCellButton) {
     EXPECT_FLOAT_EQ(offsetY(table), -260);
     EXPECT_EQ(cellEvents(), std::vector<std::string>{"cell table btn 1 cell1"});
     EXPECT_TRUE(log().contains("Cell Click Begin index 1 sprite btn cell cell1"));
-    EXPECT_TRUE(log().contains("Cell Click Ended index 1 sprite btn cell %"));
+    EXPECT_TRUE(log().contains("Cell Click Ended index 1 sprite btn cell cell1"));
     EXPECT_TRUE(log().contains("Table Clicked index 1 sprite btn cell cell1 table table Click->1()"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(FQTableViewTest, ShowingAnItemByDirection) {
     }
 }
 
-TEST_F(FQTableViewTest, HidingAButtonTwiceMovesItOnce) {
+TEST_F(FQTableViewTest, HidingAButtonTwiceMovesItOnceAndShowingBringsItBack) {
     FQTableView* table = make(0, 2);
     ASSERT_NE(table, nullptr);
     table->getDataSource()->hideButton("btn");
@@ -212,6 +212,12 @@ TEST_F(FQTableViewTest, HidingAButtonTwiceMovesItOnce) {
     for (const auto& button : table->getDataSource()->buttons()) {
         EXPECT_FALSE(button->isVisible());
         EXPECT_EQ(button->position(), eng::Vec2(145 - 2000, 50 - 2000));
+    }
+    table->getDataSource()->showButton("btn");
+    table->getDataSource()->showButton("btn");
+    for (const auto& button : table->getDataSource()->buttons()) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->position(), eng::Vec2(145, 50));
     }
 }
 

@@ -74,10 +74,14 @@ TEST_F(FQButtonTest, RecordChoicesAreTruncated) {
     const struct {
         const char* value;
         uint32_t effect;
-    } cases[] = {{"3.9", 3}, {"2.7", 2}, {"-1", 0}, {"nan", 0}, {"", 0}, {"1e12", 0}};
+        bool logged;
+    } cases[] = {{"3.9", 3, false}, {"2.7", 2, false}, {"-0.5", 0, false}, {"-1", 0, true},
+                 {"nan", 0, false}, {"", 0, false},    {"1e12", 0, true}};
     for (const auto& c : cases) {
+        log().clear();
         load(button("ok", std::string(R"("DownEffect": ")") + c.value + "\""));
         EXPECT_EQ(ok()->downEffect, c.effect) << c.value;
+        EXPECT_EQ(log().count("FQButton: sprite ok has DownEffect"), c.logged ? 1 : 0) << c.value;
     }
 }
 
@@ -221,6 +225,18 @@ TEST_F(FQButtonTest, LockIsReleasedWhenTheSceneGoesAwayMidClick) {
     scene.reset();
     step();
     EXPECT_FALSE(FQButton::buttonClickLock);
+}
+
+TEST_F(FQButtonTest, ClickCutShortByALookChangeReleasesTheLock) {
+    load(button("a", R"("ClickedEffect": "8")", {160, 100}) + "," +
+         button("b", R"("ClickedEffect": "0")", {160, 300}));
+    tap(centreOf("a"));
+    ASSERT_TRUE(FQButton::buttonClickLock);
+    sprite<FQButton>("a")->setEnabled(false);
+    EXPECT_FALSE(FQButton::buttonClickLock) << "the cut click can no longer report";
+    stepSeconds(0.5f);
+    tap(centreOf("b"));
+    EXPECT_EQ(screen->events, Events{"click b"});
 }
 
 TEST_F(FQButtonTest, IdleAndDownEffectsShapeTheButton) {

@@ -85,6 +85,56 @@ TEST_F(FQItemCounterTest, IncreaseEffectsEndShownAtTheirScale) {
     }
 }
 
+// The effects work from the item's own scale, whatever the widget's scale is by then.
+TEST_F(FQItemCounterTest, EffectsStartFromTheItemsOwnScale) {
+    load(counterWith(R"("MaxValue": "3", "DefaultValue": "1", "Style": "2")"));
+    lives()->setScale(0.8f);
+    lives()->item(1)->setScale(2);
+    lives()->setValue(2);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(lives()->item(1)->scaleX(), 3, 0.05f);
+    stepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(lives()->item(1)->scaleX(), 2);
+    lives()->setValue(1);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(lives()->item(1)->scaleY(), 3, 0.05f);
+    stepSeconds(0.4f);
+    EXPECT_FALSE(lives()->item(1)->isVisible());
+    EXPECT_FLOAT_EQ(lives()->item(1)->scaleY(), 2);
+
+    // Cut short, an effect hands the next one the scale it started from.
+    lives()->setValue(2);
+    stepSeconds(0.3f);
+    lives()->setValue(1);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(lives()->item(1)->scaleX(), 3, 0.05f);
+    stepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(lives()->item(1)->scaleX(), 2);
+}
+
+TEST_F(FQItemCounterTest, InstantValueOverridesEffectsStillRunning) {
+    for (const char* style : {"1", "2"}) {
+        SCOPED_TRACE(style);
+        load(counterWith(std::string(R"("MaxValue": "5", "DefaultValue": "3", "Style": ")") + style + "\""));
+        lives()->setValue(1);
+        stepSeconds(0.2f);
+        lives()->setValueInstantly(3);
+        stepSeconds(2);
+        EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false}));
+        EXPECT_FLOAT_EQ(lives()->item(2)->scaleX(), 1);
+        EXPECT_EQ(lives()->item(2)->opacity(), 255);
+    }
+}
+
+TEST_F(FQItemCounterTest, ItemsTakeTheWidgetsScaleWhenMade) {
+    load(R"({"uniqueName": "lives", "document": "sa.pshs", "sheet": "sa", "picture": "sa_heart",
+      "position": [100, 240], "scale": [0.5, 0.75], "tag": 12, "className": "LHItemCounter",
+      "properties": {"MaxValue": "2", "DefaultValue": "1e30"}})");
+    EXPECT_FLOAT_EQ(lives()->item(1)->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(lives()->item(1)->scaleY(), 0.75f);
+    EXPECT_EQ(lives()->value(), 2) << "a huge default is kept to the slots";
+}
+
 TEST_F(FQItemCounterTest, ValuesOutsideTheSlotsAreKeptInsideAndLogged) {
     load(counterWith(R"("MaxValue": "12", "DefaultValue": "-2")"));
     EXPECT_EQ(lives()->maxValue(), 10);

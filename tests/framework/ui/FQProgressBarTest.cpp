@@ -88,6 +88,19 @@ TEST_F(FQProgressBarTest, DrainsByItself) {
     EXPECT_GE(recorder.values.size(), 299u);
 }
 
+TEST_F(FQProgressBarTest, ANegativeSpeedIsLoggedAndStill) {
+    FQProgressBar* bar = make({{"DefaultValue", "0.5"}, {"ProgressSpeed", "-50"}, {"DecaySpeed", "-10"}});
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(log().count("FQProgressBar: sprite bar: ProgressSpeed -50 is not a speed, taken as 0"), 1);
+    EXPECT_EQ(log().count("FQProgressBar: sprite bar: DecaySpeed -10 is not a speed, taken as 0"), 1);
+    bar->setValue(1);
+    for (int frame = 0; frame < 180; ++frame) {
+        step();
+        ASSERT_LE(bar->shownValue(), bar->targetValue()) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(bar->targetValue(), 1) << "a negative drain does not fill the bar";
+}
+
 TEST_F(FQProgressBarTest, BlinkAlternatesBetweenOldAndNewValue) {
     FQProgressBar* bar = make({{"Style", "3"}, {"EffectStyle", "1"}, {"DefaultValue", "0.2"}});
     ASSERT_NE(bar, nullptr);

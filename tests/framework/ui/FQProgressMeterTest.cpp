@@ -44,6 +44,18 @@ TEST_F(FQProgressMeterTest, StyleOneBouncesToTheAngleInItsDuration) {
     EXPECT_FLOAT_EQ(m->rotation(), 90);
 }
 
+TEST_F(FQProgressMeterTest, AMinimumAboveTheMaximumIsLoggedAndTurnsBack) {
+    load(
+        R"({"uniqueName": "needle", "tag": 10, "sheet": "dl", "picture": "gp_greenLine", "position": [160, 240],
+              "className": "LHProgressMeter", "properties": {"MinimumDegree": "60", "MaximumDegree": "-30"}})");
+    auto* m = sprite<FQProgressMeter>("needle");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(log().count("FQProgressMeter: sprite needle: MinimumDegree 60 is above MaximumDegree -30"), 1);
+    EXPECT_FLOAT_EQ(m->rotation(), 60);
+    m->setValue(1);
+    EXPECT_FLOAT_EQ(m->rotation(), -30);
+}
+
 TEST_F(FQProgressMeterTest, ANegativeDurationTurnsAtOnce) {
     load(meter(R"("Style": "1", "ProgressSpeed": "-2")"));
     auto* m = sprite<FQProgressMeter>("needle");

@@ -93,6 +93,7 @@ TEST_F(FQProgressTimerTest, AMaximumOfZeroIsReplacedSoNothingDividesByIt) {
     EXPECT_EQ(log().count("FQProgressTimer: sprite timer: MaxSeconds 0 is not above 0, taken as 1"), 1);
     EXPECT_FLOAT_EQ(t->maxSeconds(), 1);
     EXPECT_FLOAT_EQ(t->value(), 1);
+    EXPECT_EQ(log().count("FQProgressTimer: sprite timer: DefaultValue 3 is outside 0 to 1, taken as 1"), 1);
     EXPECT_EQ(t->scissorRect().size.width, 464);
 }
 

@@ -127,6 +127,17 @@ TEST_F(FQScoreCounterTest, StylesPulseJumpAndLeaveAGhost) {
     for (eng::Node* letter : score()->label()->children())
         EXPECT_EQ(letter->anchorPoint(), eng::Vec2(0.5f, 0.5f));
 
+    // Set at once in the middle of counting, the label is left at rest, not mid-jump.
+    for (const char* style : {"1", "2"}) {
+        load(counterWith(std::string(R"("Style": ")") + style + "\""));
+        score()->setValue(50);
+        step(7);
+        score()->setValueInstantly(10);
+        EXPECT_FLOAT_EQ(score()->label()->scaleX(), FQFontScaleBM(1)) << style;
+        for (eng::Node* letter : score()->label()->children())
+            EXPECT_EQ(letter->anchorPoint(), eng::Vec2(0.5f, 0.5f)) << style;
+    }
+
     load(counterWith(R"("Style": "3")"));
     score()->setValue(2);
     countAndWatch();

@@ -64,6 +64,24 @@ TEST_F(FQSlideBarTest, KnobPositionAndValueByDirection) {
     }
 }
 
+TEST_F(FQSlideBarTest, ADefaultValueOutsideTheBarIsLoggedAndKeptOnIt) {
+    const struct {
+        const char* value;
+        float kept;
+        float knobX;
+    } cases[] = {{"1.5", 1, 265}, {"-2", 0, 55}};
+    for (const auto& c : cases) {
+        log().clear();
+        FQSlideBar* bar = make(std::string(R"("DefaultValue": ")") + c.value + "\"");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->value(), c.kept);
+        EXPECT_FLOAT_EQ(bar->knob()->position().x, c.knobX);
+        EXPECT_EQ(log().count(std::string("FQSlideBar: sprite slider: DefaultValue ") + c.value +
+                              " is outside 0 to 1, taken as " + (c.kept == 1 ? "1" : "0")),
+                  1);
+    }
+}
+
 TEST_F(FQSlideBarTest, TheBarIsCutAtTheValue) {
     FQSlideBar* bar = make(R"("DefaultValue": "0.5", "BtnOffsetLeft": "5", "BtnOffsetRight": "5")");
     ASSERT_NE(bar, nullptr);

@@ -2,7 +2,9 @@
 // pause, tilt, the back key and the settings exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "../scenes/ScreenTest.h"
@@ -14,6 +16,7 @@
 #include "dialogs/LevelReqDialog.h"
 #include "engine/AudioEngine.h"
 #include "engine/LabelBMFont.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "level/GBLevelReq.h"
 #include "level/GameParams.h"
@@ -123,16 +126,40 @@ TEST_F(GameBoardPlayTest, LibraHidesTheLivesAndTheOtherModesShowThem) {
     EXPECT_FALSE(parked("test_show"));
 }
 
-TEST_F(GameBoardPlayTest, TheTallDesignLiftsTheTopBarAndLowersTheTestButtons) {
+TEST_F(GameBoardPlayTest, OnTheTallDesignTheTopBarMeetsTheTopWithThePanelOnItsCover) {
+    placeDocumentsAsLaunched();
     useTallDesign();
     start(GAME_MODE_CLASSIC, 1);
+    stepSeconds(0.6f);
+    auto screenY = [&](const char* name) {
+        const lh::LevelSprite* sprite = board_->loader->spriteWithUniqueName(name);
+        return sprite ? sprite->parent()->convertToWorldSpace(sprite->position()).y : -1.0f;
+    };
+    // The 480-high document sits in the middle of the screen, the top bar 44 points higher still.
+    EXPECT_FLOAT_EQ(screenY("gp_btnPause"), 455 + 88);
+    EXPECT_FLOAT_EQ(screenY("topCover"), 443 + 88);
+    EXPECT_NEAR(screenY("test_show"), 18 + 44 - 44 * 0.6f, 0.001f);
+    EXPECT_FLOAT_EQ(screenY("gp_levelup"), 284) << "the screen's middle";
+    EXPECT_FLOAT_EQ(board_->loader->spriteWithUniqueName("gp_btnPause")->position().y, 455 + 44)
+        << "the lift of the top bar itself";
+    const lh::LevelSprite* cover = board_->loader->spriteWithUniqueName("topCover");
+    const eng::Rect box = cover->boundingBox();
+    const float coverBottom = cover->parent()->convertToWorldSpace(box.origin).y;
+    EXPECT_NEAR(coverBottom + box.size.height, 568, 1) << "no strip of background above the cover";
+    const eng::Node* stars = nullptr;
+    for (const eng::Node* child : board_->children())
+        if (dynamic_cast<const eng::ParticleSystem*>(child)) stars = child;
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FLOAT_EQ(stars->position().y, 443 + 88 - 15) << "the stars float below the cover where it is seen";
+    ASSERT_NE(board_->levelReq, nullptr);
+    EXPECT_GT(board_->levelReq->position().y, coverBottom) << "the objective panel lies on the cover";
+
     const lh::LevelSprite* pause = board_->loader->spriteWithUniqueName("gp_btnPause");
-    const lh::LevelSprite* show = board_->loader->spriteWithUniqueName("test_show");
-    ASSERT_TRUE(pause && show);
-    // Document points are stretched to the tall screen, then lifted or lowered.
-    const float stretch = 568.0f / 480.0f;
-    EXPECT_NEAR(pause->position().y, 455 * stretch + 44, 0.01f);
-    EXPECT_NEAR(show->position().y, 18 * stretch - 44 * 0.6f, 0.01f);
+    closeObjectiveDialog(*board_);
+    stepSeconds(0.5f);
+    tapNode(pause);
+    step(30);
+    EXPECT_TRUE(board_->settingsOpen) << "the lifted button takes touches where it is seen";
 }
 
 TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
@@ -151,6 +178,12 @@ TEST_F(GameBoardPlayTest, BackgroundsChangeEveryTwoLevelsWithACrossFade) {
     stepSeconds(1.6f);
     EXPECT_EQ(board_->background->opacity(), 255);
     EXPECT_EQ(old->parent(), nullptr) << "the old one fades out and goes";
+
+    // No level, no new picture: the fading one is not kept as the background to tilt.
+    board_->changeBackgroundForLevel(0);
+    EXPECT_EQ(board_->background, nullptr);
+    stepSeconds(3.1f);
+    tilt(1, 0);
 }
 
 TEST_F(GameBoardPlayTest, AnLShapedBoardIsClippedByTwoRectanglesAndFramedAroundItsSlots) {
@@ -176,6 +209,36 @@ TEST_F(GameBoardPlayTest, AnLShapedBoardIsClippedByTwoRectanglesAndFramedAroundI
     EXPECT_EQ(b.borderNode->childrenCount(), 5u + 1u + 12u);
     for (eng::Node* piece : b.borderNode->children())
         EXPECT_EQ(piece->color(), eng::Color3B(150, 150, 150));
+}
+
+TEST_F(GameBoardPlayTest, TheLayerDrawsBackgroundStarsPanelBoardBorderPopUpsAndDialogsInThatOrder) {
+    rvtest::BoardScenario& s = scenario({"11", "11"});
+    s.putTiles({"1 2", "3 4"});
+    GameBoard& b = s.board();
+    b.showPopUpScore({100, 100}, 30, 1, 0);
+    b.showPopUpWord("Nice", {100, 100}, "", 0);
+    b.FQButtonClickedForUniqueName("gp_btnPause");
+    auto zOf = [&](auto isIt) {
+        std::vector<int> found;
+        for (const eng::Node* child : b.children())
+            if (isIt(child)) found.push_back(child->zOrder());
+        return found;
+    };
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.background; }), std::vector<int>{-10});
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const eng::ParticleSystem*>(n) != nullptr; }),
+              std::vector<int>{-9});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.levelReq; }), std::vector<int>{0});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.clipNode; }), std::vector<int>{10});
+    EXPECT_EQ(zOf([&](const eng::Node* n) { return n == b.borderNode; }), std::vector<int>{50});
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const eng::LabelBMFont*>(n) != nullptr; }),
+              (std::vector<int>{90, 90}));
+    EXPECT_EQ(zOf([](const eng::Node* n) { return dynamic_cast<const GameSettingsDialog*>(n) != nullptr; }),
+              std::vector<int>{200});
+    std::vector<int> inTileLayer;
+    for (const eng::Node* child : b.tileLayer->children())
+        inTileLayer.push_back(child->zOrder());
+    std::sort(inTileLayer.begin(), inTileLayer.end());
+    EXPECT_EQ(inTileLayer, (std::vector<int>{20, 20, 20, 20, 40, 40, 40, 40})) << "plates under the tiles";
 }
 
 TEST_F(GameBoardPlayTest, ScorePopUpsGrowWithTheirPointsUpTo250) {
@@ -302,6 +365,48 @@ TEST_F(GameBoardPlayTest, ColourThreeExplodesEveryCandyOfItsColourOneByOneThenEv
             EXPECT_NE(t->colour == 3 && t->type != TILE_TYPE_BOMB, true) << x << "," << y;
             EXPECT_NE(t->type, TILE_TYPE_BOMB) << x << "," << y;
         }
+}
+
+TEST_F(GameBoardPlayTest, TheTimedStepsOfTheBonusAndTheLevelEndComeAfterTheirWaits) {
+    using Done = std::function<bool(const rvtest::BoardScenario&)>;
+    auto inState = [](const char* name) { return Done([name](const auto& s) { return s.state() == name; }); };
+    struct Case {
+        const char* state;
+        GAME_MODE mode;
+        float wait;
+        Done done;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"fsmBonusChooseFavoriteCandy", GAME_MODE_PUZZLE, 2,
+         [](const auto& s) { return rvtest::dialogOn<ChooseCandyDialog>(s.board()) != nullptr; },
+         "the favourite-candy dialog"},
+        {"fsmLevelUp", GAME_MODE_PUZZLE, 1, inState("fsmLevelUpPopCandies"), "the level recorded"},
+        {"fsmLevelUpPopCandies", GAME_MODE_CLASSIC, 2.5f, inState("fsmLevelUpStatistic"), "the statistic"},
+        {"fsmLevelUpStatistic", GAME_MODE_CLASSIC, 1.5f, inState("fsmShowReady"), "the next Classic level"},
+        {"fsmMissionFail", GAME_MODE_PUZZLE, 1,
+         [](const auto& s) {
+             return rvtest::popUpWordsOn(s.board()) == std::vector<std::string>{"Time is up"};
+         },
+         "\"Time is up\""},
+        {"fsmMissionFail", GAME_MODE_PUZZLE, 4, inState("fsmShowMissionFailDialog"), "the game-over dialog"},
+        {"fsmNoMoveWithoutCoins", GAME_MODE_PUZZLE, 4, inState("fsmShowMissionFailDialog"),
+         "the game-over dialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + ": " + c.what);
+        rvtest::BoardScenario& s = scenario({"111", "111"}, c.mode);
+        rvtest::clearPopUps(s.board());
+        s.board().fsm->changeState(c.state);
+        int frames = 0;
+        while (frames < 60 * 6 && !c.done(s)) {
+            s.step();
+            ++frames;
+        }
+        const float seconds = frames * rvtest::BoardScenario::kStep;
+        EXPECT_GE(seconds, c.wait);
+        EXPECT_LE(seconds, c.wait + 3 * rvtest::BoardScenario::kStep);
+    }
 }
 
 TEST_F(GameBoardPlayTest, ThePauseButtonOpensTheSettingsWhileALevelIsInProgressOnly) {

@@ -36,6 +36,19 @@ TEST_F(GameOverDialogTest, AJitteringTitleAndTheLevelEndMusicOnce) {
     EXPECT_EQ(audio(), std::vector<std::string>{"playBackgroundMusic sw3-levelEnd.mp3"}) << "not looping";
 }
 
+TEST_F(GameOverDialogTest, TheTitleStandsOnThePanelAboveTheButton) {
+    GameOverDialog* dialog = open<GameOverDialog>(FQDialogStyleInNone);
+    ASSERT_NE(dialog, nullptr);
+    eng::LabelBMFont* title = titleOf(dialog);
+    lh::LevelSprite* panel = sprite(dialog, "go_panel");
+    lh::LevelSprite* ok = sprite(dialog, "go_btnOk");
+    ASSERT_TRUE(title && panel && ok);
+    const eng::Rect box = title->boundingBox(), inside = panel->boundingBox();
+    for (eng::Vec2 corner : {box.origin, box.origin + eng::Vec2(box.size.width, box.size.height)})
+        EXPECT_TRUE(inside.containsPoint(corner)) << corner.x << ", " << corner.y;
+    EXPECT_GT(box.origin.y, ok->boundingBox().origin.y + ok->boundingBox().size.height);
+}
+
 TEST_F(GameOverDialogTest, AnyButtonClosesAtOnceAndReportsItsName) {
     for (const char* name : {"go_btnOk", "anyOtherName"}) {
         owner->names.clear();

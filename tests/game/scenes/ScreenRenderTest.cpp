@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "ScreenTest.h"
 #include "engine/SdlRenderer.h"
@@ -47,7 +48,7 @@ TEST_P(ScreenRenderTest, TheTitleScreen) {
     run(MainMenu::scene());
     stepSeconds(2.5f);
     // The star candy on the right; the document is placed as written on both designs.
-    EXPECT_TRUE(golden(shot("title", {248, 238})));
+    EXPECT_TRUE(golden(shot("title", {258, 88})));
 }
 
 TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
@@ -58,6 +59,8 @@ TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
         player().saveLevelStars(level, level % 3 + 1);
         player().saveLevelScore(level, 1000 * level + 345);
     }
+    // The path's candies are placed with a little random play; fixed here so none covers the point.
+    FQMath::setSeed(1);
     run(StageSelectorScene::sceneWithStage(1));
     step(2);
     const eng::Color4B stages = shot("stages", {160, 200});

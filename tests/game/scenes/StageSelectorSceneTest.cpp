@@ -3,6 +3,7 @@
 #include <map>
 
 #include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "ScreenTest.h"
 #include "engine/LabelBMFont.h"
@@ -142,15 +143,33 @@ TEST_F(StageSelectorTest, OpenStagesCarryTheirNumberOnACandyOfTheirColour) {
     EXPECT_GT(childNamed(second, "4")->position().x, childNamed(second, "6")->position().x);
 }
 
-TEST_F(StageSelectorTest, ARecordClaimingEveryStageFullStillGivesAFiniteList) {
-    for (int stage = 1; stage <= 40; ++stage)
-        player().saveStageStars(stage, 5000);
+TEST_F(StageSelectorTest, ACandysPlayIsDrawnAcrossThenUpThenTurned) {
+    FQMath::setSeed(7);
+    StageSelectorCells* cells = cellsOf(open());
+    ASSERT_EQ(cells->buttons().size(), 1u);
+    FQMath::setSeed(7);
+    const float across = FQMath::RandomFloatStartAtendAt(-0.02f, 0.02f);
+    const float up = FQMath::RandomFloatStartAtendAt(-0.05f, 0.05f);
+    const float turn = FQMath::RandomFloatStartAtendAt(-3, 3);
+    const eng::Node* row = cells->cellAtIndex(0);
+    const lh::LevelSprite* candy = cells->buttons().front().get();
+    EXPECT_NEAR(candy->position().x / row->contentSize().width, 0.2f + across, 1e-5f);
+    EXPECT_NEAR(candy->position().y / row->contentSize().height, 0.4f + up, 1e-5f);
+    EXPECT_FLOAT_EQ(candy->rotation(), turn);
+}
+
+TEST_F(StageSelectorTest, StagesPastTheLevelDataOpenByTheirStarsLikeAnyOther) {
+    // The play scene plays levels past 600 too: stage 11 full opens stage 12. Totals above what a
+    // stage can hold count as full.
+    for (int stage = 1; stage <= 11; ++stage)
+        player().saveStageStars(stage, stage == 11 ? 5000 : 150);
+    player().saveStageStars(12, 30);
     StageSelectorCells* cells = cellsOf(open());
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->newestOpenStage(), 11);
-    EXPECT_EQ(cells->buttons().size(), 11u);
+    EXPECT_EQ(cells->newestOpenStage(), 12);
+    EXPECT_EQ(cells->buttons().size(), 12u);
     EXPECT_EQ(textIn(cells->cellAtIndex(cells->noOfCells() - 2)),
-              "Get 0 More Stars\nFrom Stage 11 to\nUnlock Next Stage");
+              "Get 120 More Stars\nFrom Stage 12 to\nUnlock Next Stage");
 }
 
 TEST_F(StageSelectorTest, ATappedStageOpensItsLevelSelectorAfterFourTenthsOfASecond) {

@@ -2,6 +2,7 @@
 
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/ui/FQScoreCounter.h"
+#include "FQFramework.x9/util/FQStorage.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "ScreenTest.h"
 #include "board/GameBoard.h"
@@ -188,17 +189,23 @@ TEST_F(StarAwardTest, PassingFifthsOfTheBarFliesAHeartToTheLivesEach) {
         int previousProgress, progress, previousLives;
         int heartsFlown;
         const char* livesShown;
+        int barMax = 60000; // a heart at each 12000
     };
-    // The parameters' bar holds 60000 points: a heart at each 12000.
     const Case cases[] = {
         {0, 11999, 3, 0, "3"},     // just short of the first fifth
         {10000, 12000, 3, 1, "4"}, // exactly at a fifth
         {10000, 30000, 3, 2, "5"}, // two fifths at once
         {25000, 50000, 5, 2, "5"}, // the label stays at 5 lives
         {-500, 13000, 2, 1, "3"},  // a negative stored bar counts as empty
+        // The third fifth of this bar, 32760, was reached before this level: no heart for it.
+        {32760, 40000, 3, 0, "3", 54600},
     };
+    FQStorage* storage = FQStorage::sharedManager();
+    storage->setIntForKey(1, "GameParamMajorVer");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
+        storage->setIntForKey(c.barMax, "CommonGMBonusProgressMax");
+        GameParams::sharedManager()->loadGameParams();
         player().previousBonusProgress = c.previousProgress;
         player().bonusProgress = c.progress;
         player().previousLives = c.previousLives;
@@ -265,7 +272,9 @@ TEST_F(StarAwardTest, TheLevelLabelNamesStageAndLevelAndIsClamped) {
                           {GAME_MODE_PUZZLE, 60, "Level 1-60"},
                           {GAME_MODE_PUZZLE, 9999, "Level 10-60"},
                           {GAME_MODE_PUZZLE, -3, "Level 1-1"},
-                          {GAME_MODE_LIBRA, 7, "Level 7"}};
+                          {GAME_MODE_LIBRA, 7, "Level 7"},
+                          // Libra counts on without end; only Puzzle has its 600 levels.
+                          {GAME_MODE_LIBRA, 750, "Level 750"}};
     for (const Case& c : cases) {
         setLevel(c.mode, c.level);
         StarAwardScene* scene = open();

@@ -1,4 +1,5 @@
-"""The play scene."""
+"""The play scene, laid out on the 480-high design. On the tall design the scene lifts the whole
+document by 44 points into the middle of the screen, and the top bar by 44 more to the top."""
 from doclib import button, document, sprite, widget
 
 DOCUMENT = document([

@@ -20,13 +20,15 @@ DOCUMENT = document([
     sprite('sa_lightRay', 'sa_lightRay', (160, 352), z=-8, opacity=200, **SA),
     sprite('topCover', 'sa_levelPlate', (160, 444), z=8, **SA),
     label('level', (160, 446), 'Level 1-1'),
-    sprite('sa_heart', 'sa_heart', (30, 402), z=8, **SA),
-    label('lives', (56, 404), '3'),
+    sprite('sa_heart', 'sa_heart', (28, 411), z=8, **SA),
+    label('lives', (52, 413), '3'),
     # Between the stars and the bonus-mode text on both designs (the code lifts those on the tall one).
     label('levelupLabel', (160, 298), 'Level Clear!', font='orange.fnt', scale=0.9),
     sprite('sa_star1', 'sa_star', (160, 380), z=20, visible=False, **SA),
     sprite('sa_star2', 'sa_star', (100, 360), z=20, visible=False, **SA),
     sprite('sa_star3', 'sa_star', (220, 360), z=20, visible=False, **SA),
+    # Over the marching candies (which the code puts at z 0) and under everything else.
+    sprite('sa_fog', 'sa_fog', (160, 135), z=2, **SA),
     sprite('sa_scorePanel', 'sa_scorePanel', (160, 205), z=5, **SA),
     label('lblScore', (160, 250), 'Score', font='orange.fnt', scale=0.8),
     counter('subScore', (160, 222), scale=0.9),
