@@ -29,7 +29,8 @@ void FirstScene::choose(const HostOptions& options) {
         Loading::setNextSceneFactory([start = options.start] {
             Player* player = Player::sharedPlayer();
             player->gameMode = start.mode;
-            player->setGameLevel(start.level);
+            // Classic goes on where it was, as from the title: a new level would drop a stored board.
+            if (start.mode != GAME_MODE_CLASSIC) player->setGameLevel(start.level);
             return GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(start.mode));
         });
     } else {

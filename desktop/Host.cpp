@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DisplayProbe.h"
 #include "FrameSkippingRenderer.h"
 #include "PngWriter.h"
 #include "android/AppEntry.h"
@@ -42,7 +44,8 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
     // opens a window nobody sees.
     if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (!headless_ && (x11 || hasWayland)) {
+    const bool reachable = hasWayland || (x11 && DisplayProbe::xServerAnswers());
+    if (!headless_ && reachable) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
             float scale = options_.scale > 0 ? options_.scale : std::min(fits, 1.0f);
@@ -55,10 +58,15 @@ bool Host::open(eng::Size framePixels, std::string& error) {
         }
     }
     if (!headless_ && !renderer) {
-        if (x11)
+        if (x11 && !reachable)
             std::fprintf(
                 stderr,
-                "rivavede3: cannot reach the display \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
+                "rivavede3: cannot reach the display \"%s\": playing by itself, headless; Ctrl-C ends\n",
+                display);
+        else if (x11)
+            std::fprintf(
+                stderr,
+                "rivavede3: cannot open a window on \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
                 display, SDL_GetError());
         else
             std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
@@ -267,6 +275,12 @@ int Host::run() {
         director->mainLoop(dt);
         if (offscreen_ && !screenshot.empty()) saveOffscreenFrame(screenshot);
         ++frameNumber_;
+        // A new scene has let the old one's pictures go: hand the freed pages back, so that the
+        // program's size follows what it holds rather than every peak it has had.
+        if (director->runningScene() != lastScene_) {
+            lastScene_ = director->runningScene();
+            malloc_trim(0);
+        }
         if (const auto result = watch_.observe(director->runningScene(), dt)) {
             std::printf("%s\n", result->line().c_str());
             std::fflush(stdout);

@@ -60,6 +60,7 @@ private:
     long levels_ = 0;
     std::unique_ptr<Autoplayer> autoplayer_;
     LevelWatch watch_;
+    const eng::Scene* lastScene_ = nullptr;
     Watchdog watchdog_;
     std::optional<InputRecording> replay_;
     std::size_t replayed_ = 0;

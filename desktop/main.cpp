@@ -1,6 +1,7 @@
 // The desktop host: reads the command line, finds the game's files, opens a window (or runs
 // headless) and launches the game the way the phone's renderer start does.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <ctime>
@@ -23,6 +24,8 @@
 
 namespace {
 
+constexpr int kLargeAllocation = 256 * 1024;
+
 // The record's version (Player::checkVersion) and the program's are one.
 constexpr const char* kVersion = "1.1";
 
@@ -40,6 +43,10 @@ std::string defaultResources() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Sheet pages are large and live as long as a scene. Served by mmap they go back to the system
+    // when a scene lets them go; glibc would otherwise raise this threshold after the first such
+    // free and keep them in a heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
     std::string error;
     auto options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FQFramework.x9/fsm/FSM.h"
@@ -50,6 +51,7 @@ public:
     static constexpr int kBackgroundZ = -10;
     static constexpr int kFloatingStarsZ = -9;
     static constexpr int kClipNodeZ = 10;
+    static constexpr int kHintArrowZ = 60;
     static constexpr int kBorderZ = 50;
     static constexpr int kPopUpZ = 90;
     static constexpr int kDialogZ = 200;
@@ -175,6 +177,10 @@ public:
     MoveSearch::Board searchSnapshot() const;
     // Keeps the stored move, or finds one, or goes to "fsmNoMove".
     void findHintMove();
+    // With the hint's flash, an arrow from a hint tile along the line: which way to drag and how
+    // far, the shorter way round. Its ends in the layer's space.
+    void showHintArrow();
+    std::pair<eng::Vec2, eng::Vec2> hintArrowEnds() const;
     // Replaces tiles of ready-made matches, then single tiles until the board has a move.
     void checkAndGenerateValidBoard();
 

@@ -2,11 +2,13 @@
 // flashing while the player hesitates.
 #include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
+#include "board/HintArrow.h"
 #include "board/MoveSearch.h"
 #include "board/TileClass.h"
 #include "board/ValidMove.h"
 #include "engine/Log.h"
 #include "level/GameParams.h"
+#include "player/Player.h"
 
 MoveSearch::Board GameBoard::searchSnapshot() const {
     MoveSearch::Board board;
@@ -52,7 +54,35 @@ eng::RefPtr<ValidMove> GameBoard::getValidMoveHorizontal(bool searchRows) {
     move->init();
     for (const eng::Vec2& cell : result.hintCells)
         move->addMatchingTilePos(cell);
+    const int span = (searchRows ? LineDrag::rowExtent(slots, cols, result.move.line)
+                                 : LineDrag::columnExtent(slots, rows, result.move.line))
+                         .span();
+    move->rowMove = searchRows;
+    move->line = result.move.line;
+    move->cells = 2 * result.move.cells <= span ? result.move.cells : result.move.cells - span;
     return move;
+}
+
+std::pair<eng::Vec2, eng::Vec2> GameBoard::hintArrowEnds() const {
+    // From a hint tile on the moved line, else from the line's middle, whole cells along it.
+    const int line = hintMove->line;
+    eng::Vec2 from = hintMove->rowMove ? eng::Vec2(static_cast<float>(cols / 2), static_cast<float>(line))
+                                       : eng::Vec2(static_cast<float>(line), static_cast<float>(rows / 2));
+    for (const eng::Vec2& cell : hintMove->matchingTiles)
+        if (static_cast<int>(hintMove->rowMove ? cell.y : cell.x) == line) from = cell;
+    const eng::Vec2 to = hintMove->rowMove ? eng::Vec2(from.x + static_cast<float>(hintMove->cells), from.y)
+                                           : eng::Vec2(from.x, from.y + static_cast<float>(hintMove->cells));
+    auto inLayer = [this](eng::Vec2 cell) {
+        const eng::Vec2 atTile = positionOfTileAtXY(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        return tileLayer ? convertToNodeSpace(tileLayer->convertToWorldSpace(atTile)) : atTile;
+    };
+    return {inLayer(from), inLayer(to)};
+}
+
+void GameBoard::showHintArrow() {
+    if (!hintMove || hintMove->line < 0 || hintMove->cells == 0) return;
+    const auto [from, to] = hintArrowEnds();
+    if (eng::Node* arrow = HintArrow::create(from, to)) addChild(arrow, kHintArrowZ);
 }
 
 void GameBoard::findHintMove() {
@@ -75,4 +105,5 @@ void GameBoard::fsmWaitForTouchOnExecute(float) {
     for (const eng::Vec2& cell : hintMove->matchingTiles)
         if (TileClass* tile = tileAt(static_cast<int>(cell.x), static_cast<int>(cell.y)))
             tile->changeVisualEffect(TILE_VISUAL_EFFECT_HINT, 0);
+    if (player->isHintArrowOn()) showHintArrow();
 }

@@ -1,5 +1,6 @@
 // One move found by the search: the cells, as the board stands now, of the tiles that the move
-// would line up first. The board flashes them as the hint.
+// would line up first, and the drag that makes it. The board flashes the tiles as the hint and
+// draws the drag as an arrow.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,11 @@ public:
     eng::Vec2 getMatchingTilePos(int i) const;
 
     std::vector<eng::Vec2> matchingTiles;
+    // A row (else a column) pulled by `cells` whole cells: right or down when positive, left or up
+    // when negative, whichever way round is shorter.
+    bool rowMove = true;
+    int line = -1;
+    int cells = 0;
 
 private:
     ValidMove() = default;

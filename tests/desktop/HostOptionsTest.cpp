@@ -65,6 +65,7 @@ TEST(HostOptionsTest, ReadsWhereARunStarts) {
         if (start) {
             EXPECT_EQ(start->mode, c.mode) << c.text;
             EXPECT_EQ(start->level, c.level) << c.text;
+            EXPECT_EQ(HostOptions::startText(*start), c.text) << "what a recording writes reads back";
         }
     }
 }

@@ -83,7 +83,8 @@ if [ "${as_player[0]:-}" != skip ]; then
 fi
 
 # SIGTERM: the Classic board is stored and the record saved before the program ends.
-"$host" --headless --autoplay --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
+# Waiting on the objective dialog the level is in progress, so there is a board to store.
+"$host" --headless --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 100); do grep -q fsmShowReady "$work/out" 2>/dev/null && break; sleep 0.1; done
 sleep 0.5

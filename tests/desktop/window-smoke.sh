@@ -83,4 +83,10 @@ status=0
 wait "$host_pid" || status=$?
 host_pid=""
 [ "$status" -eq 0 ] || { echo "FAIL: the host ended with $status"; cat "$work/host.log"; exit 1; }
+# Without a sound card the audio library's own complaints stay out of sight: one line at most.
+SDL_AUDIODRIVER=alsa "$host" --frames 30 --scene demo --data-dir "$work/data" >"$work/audio.log" 2>&1 ||
+    { echo "FAIL: the run without sound failed"; cat "$work/audio.log"; exit 1; }
+if grep -q "ALSA lib" "$work/audio.log" || [ "$(grep -ci "audio" "$work/audio.log")" -gt 1 ]; then
+    echo "FAIL: more than one line about the missing audio device:"; cat "$work/audio.log"; exit 1
+fi
 echo "window smoke: 1 passed, 0 failed"
