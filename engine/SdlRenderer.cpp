@@ -194,10 +194,4 @@ Color4B SdlRenderer::pixelAt(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void SdlRenderer::toggleFullscreen() {
-    if (!window_) return;
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 } // namespace eng

@@ -49,7 +49,6 @@ public:
     SDL_Window* window() const { return window_; }
 
     void setClearColor(Color4B color) { clearColor_ = color; }
-    void toggleFullscreen();
 
 protected:
     void onBeginFrame() override;
