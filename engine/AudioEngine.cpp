@@ -1,6 +1,7 @@
 #include "engine/AudioEngine.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "engine/AudioBackendMixer.h"
@@ -67,6 +68,9 @@ bool AudioEngine::isSilent() const {
 }
 
 void AudioEngine::record(std::string request) {
+    // Dropped a block at a time, so that each request costs the same on average.
+    if (requests_.size() == 2 * kKeptRequests)
+        requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kKeptRequests));
     requests_.push_back(std::move(request));
 }
 

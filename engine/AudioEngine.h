@@ -1,7 +1,8 @@
 // Background music and sound effects: SDL2_mixer, or silence when there is no audio device.
-// Every request is recorded, whatever the backend, so tests can read it back.
+// The latest requests are recorded, whatever the backend, so tests can read them back.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,7 +44,9 @@ public:
     //   "resumeBackgroundMusic", "setBackgroundMusicVolume <v>", "preloadEffect <file>",
     //   "playEffect <file>", "playEffect <file> loop", "playEffectWithPriority <file> <priority>",
     //   "pauseAllEffects", "resumeAllEffects", "stopAllEffects", "setEffectsVolume <v>"
-    // where <v> is printed with %g (0.8, 1, 0).
+    // where <v> is printed with %g (0.8, 1, 0). Only the latest kKeptRequests (or up to twice as
+    // many) are kept, so a game that plays for hours does not grow by every sound it made.
+    static constexpr std::size_t kKeptRequests = 1000;
     const std::vector<std::string>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
     bool isSilent() const;

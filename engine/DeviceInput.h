@@ -29,10 +29,16 @@ public:
     void add(Delegate* delegate) {
         if (!contains(delegate)) delegates_.push_back(delegate);
     }
+    // Outside a delivery the slot goes at once: most layers come and go without one ever running.
     void remove(Delegate* delegate) {
+        if (delivering_ == 0) {
+            std::erase(delegates_, delegate);
+            return;
+        }
         for (auto& slot : delegates_)
             if (slot == delegate) slot = nullptr;
     }
+    std::size_t size() const { return delegates_.size(); }
     bool contains(const Delegate* delegate) const {
         for (auto* slot : delegates_)
             if (slot == delegate) return true;
@@ -40,13 +46,15 @@ public:
     }
     template <class Call> void forEach(Call&& call) {
         const std::size_t count = delegates_.size();
+        ++delivering_;
         for (std::size_t i = 0; i < count; ++i)
             if (delegates_[i]) call(delegates_[i]);
-        std::erase(delegates_, nullptr);
+        if (--delivering_ == 0) std::erase(delegates_, nullptr);
     }
 
 private:
     std::vector<Delegate*> delegates_;
+    int delivering_ = 0;
 };
 
 class DeviceInput {

@@ -70,6 +70,19 @@ TEST_F(AudioEngineTest, SilentBackendRecordsEveryRequest) {
     EXPECT_TRUE(log().lines().empty()) << ::testing::PrintToString(log().lines());
 }
 
+// A game that plays for hours makes tens of thousands of sounds: only the latest are kept.
+TEST_F(AudioEngineTest, TheRecordKeepsTheLatestRequestsOnly) {
+    const std::size_t kept = AudioEngine::kKeptRequests;
+    for (std::size_t i = 0; i < 10 * kept + 7; ++i)
+        audio()->playEffect("tick" + std::to_string(i) + ".mp3");
+    const Requests& asked = audio()->requests();
+    ASSERT_GE(asked.size(), kept);
+    EXPECT_LE(asked.size(), 2 * kept);
+    for (std::size_t back = 1; back <= kept; ++back)
+        ASSERT_EQ(asked[asked.size() - back],
+                  "playEffect tick" + std::to_string(10 * kept + 7 - back) + ".mp3");
+}
+
 TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange) {
     struct Case {
         float asked, kept;
