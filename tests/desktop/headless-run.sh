@@ -80,6 +80,12 @@ if [ "${as_player[0]:-}" != skip ]; then
     [ "$(grep -c "progress will not be kept" "$work/out")" -eq 1 ] &&
         grep -q "data folder $work/locked/data: Permission denied" "$work/out" ||
         { echo "FAIL: an unwritable data folder was not told once with its cause:"; cat "$work/out"; exit 1; }
+    # The recording is written at the end: a run that could not keep it ends before it starts.
+    status=0
+    "${as_player[@]}" timeout 20 "$host" --headless --autoplay --record "$work/locked/run.txt" \
+        --data-dir "$work/locked/data" >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 1 ] && grep -q "cannot write the recording $work/locked/run.txt: Permission denied" "$work/out" ||
+        { echo "FAIL: an unwritable recording gave $status:"; cat "$work/out"; exit 1; }
 fi
 
 # SIGTERM: the Classic board is stored and the record saved before the program ends.
