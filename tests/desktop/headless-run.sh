@@ -54,6 +54,10 @@ for display in "" ":99"; do
         { echo "FAIL: DISPLAY='$display' was not told in one line:"; cat "$work/out"; exit 1; }
 done
 grep -q 'cannot reach the display ":99"' "$work/out" || { echo "FAIL: the unreachable display is not named"; exit 1; }
+env -u DISPLAY WAYLAND_DISPLAY=rivavede3-none XDG_RUNTIME_DIR="$work" "$host" --frames 30 --data-dir "$work/nodisplay" \
+    >"$work/out" 2>&1 || { echo "FAIL: an unreachable Wayland display ended the run with an error"; cat "$work/out"; exit 1; }
+[ "$(grep -c "rivavede3: " "$work/out")" -eq 1 ] && grep -q '"rivavede3-none".*playing by itself, headless' "$work/out" ||
+    { echo "FAIL: an unreachable Wayland display was not told in one line:"; cat "$work/out"; exit 1; }
 
 # Folders the player cannot write: the screenshots end the run with 1, the data folder is said
 # once and the run goes on. Root writes anywhere, so these run as nobody when we are root.
