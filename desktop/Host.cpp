@@ -41,9 +41,10 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool x11 = display && *display, hasWayland = wayland && *wayland;
-    // Left to itself SDL goes on to other drivers when the named X server cannot be reached, and
+    // Left to itself SDL goes on to other drivers when the named display cannot be reached, and
     // opens a window nobody sees.
-    if (x11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (x11 || hasWayland)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : x11 ? "wayland,x11" : "wayland");
     const bool reachable = hasWayland || (x11 && DisplayProbe::xServerAnswers());
     if (!headless_ && reachable) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -63,11 +64,11 @@ bool Host::open(eng::Size framePixels, std::string& error) {
                 stderr,
                 "rivavede3: cannot reach the display \"%s\": playing by itself, headless; Ctrl-C ends\n",
                 display);
-        else if (x11)
+        else if (x11 || hasWayland)
             std::fprintf(
                 stderr,
                 "rivavede3: cannot open a window on \"%s\" (%s): playing by itself, headless; Ctrl-C ends\n",
-                display, SDL_GetError());
+                hasWayland ? wayland : display, SDL_GetError());
         else
             std::fprintf(stderr, "rivavede3: no display: playing by itself, headless; Ctrl-C ends\n");
         headless_ = true;

@@ -94,6 +94,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The recording is written when the run ends: find out now, not after a long run.
+    if (!options->recordFile.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(options->recordFile).parent_path().empty()
+                                                 ? std::filesystem::path(".")
+                                                 : std::filesystem::path(options->recordFile).parent_path();
+        if (const std::string why = WritableFolder::problem(folder.string()); !why.empty()) {
+            std::fprintf(stderr, "rivavede3: cannot write the recording %s: %s\n",
+                         options->recordFile.c_str(), why.c_str());
+            return 1;
+        }
+    }
+
     auto* files = eng::FileUtils::getInstance();
     files->setSearchPaths({});
     files->addResourceRoot(resources);

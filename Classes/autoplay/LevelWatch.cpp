@@ -1,5 +1,7 @@
 #include "autoplay/LevelWatch.h"
 
+#include <utility>
+
 #include "board/GameBoard.h"
 #include "level/GBLevelReq.h"
 #include "level/GameParams.h"
@@ -18,16 +20,20 @@ std::optional<LevelResult> LevelWatch::observe(eng::Scene* scene, float dt) {
         board_ = board;
         lastState_.clear();
         seconds_ = 0;
+        // The board went away on its end: nothing more of that level is coming.
+        if (ended_) return std::exchange(ended_, std::nullopt);
     }
     if (!board || !board->fsm || !board->fsm->getCurrentState()) return std::nullopt;
     if (board->fsm->isStateActive("fsmGameInProgress")) seconds_ += dt;
     const std::string state = board->fsm->getCurrentStateName();
     if (state == lastState_) return std::nullopt;
     lastState_ = state;
+    if (ended_) return std::exchange(ended_, std::nullopt);
     if (state == "fsmShowReady") seconds_ = 0;
     const bool won = state == "fsmLevelUp";
     if (!won && state != "fsmMissionFail" && state != "fsmNoMoveWithoutCoins") return std::nullopt;
 
+    // Read now: recording the level clears its score.
     const Player& player = *board->player;
     LevelResult result;
     result.mode = board->gameMode;
@@ -42,5 +48,6 @@ std::optional<LevelResult> LevelWatch::observe(eng::Scene* scene, float dt) {
                            : GBLevelReq::starsForLevel(board->params->levelKind, board->levelElapsedTime,
                                                        board->moveCount, player.levelScore(),
                                                        board->libraLimitHits, *board->params);
-    return result;
+    ended_ = result;
+    return std::nullopt;
 }

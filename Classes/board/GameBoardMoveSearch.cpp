@@ -1,5 +1,7 @@
 // Finding a move for the hint, the search policy when play waits for a move, and the hint's
 // flashing while the player hesitates.
+#include <algorithm>
+
 #include "FQFramework.x9/util/FQMath.h"
 #include "board/GameBoard.h"
 #include "board/HintArrow.h"
@@ -70,8 +72,14 @@ std::pair<eng::Vec2, eng::Vec2> GameBoard::hintArrowEnds() const {
                                        : eng::Vec2(static_cast<float>(line), static_cast<float>(rows / 2));
     for (const eng::Vec2& cell : hintMove->matchingTiles)
         if (static_cast<int>(hintMove->rowMove ? cell.y : cell.x) == line) from = cell;
-    const eng::Vec2 to = hintMove->rowMove ? eng::Vec2(from.x + static_cast<float>(hintMove->cells), from.y)
-                                           : eng::Vec2(from.x, from.y + static_cast<float>(hintMove->cells));
+    // The whole line moves from any of its cells: start where both ends stay on the board, so a
+    // move that wraps round does not draw its head off the edge.
+    const float cells = static_cast<float>(hintMove->cells),
+                last = static_cast<float>(hintMove->rowMove ? cols : rows) - 1;
+    float& along = hintMove->rowMove ? from.x : from.y;
+    along = std::clamp(along, std::max(0.0f, -cells), std::min(last, last - cells));
+    const eng::Vec2 to =
+        hintMove->rowMove ? eng::Vec2(from.x + cells, from.y) : eng::Vec2(from.x, from.y + cells);
     auto inLayer = [this](eng::Vec2 cell) {
         const eng::Vec2 atTile = positionOfTileAtXY(static_cast<int>(cell.x), static_cast<int>(cell.y));
         return tileLayer ? convertToNodeSpace(tileLayer->convertToWorldSpace(atTile)) : atTile;

@@ -54,6 +54,10 @@ for display in "" ":99"; do
         { echo "FAIL: DISPLAY='$display' was not told in one line:"; cat "$work/out"; exit 1; }
 done
 grep -q 'cannot reach the display ":99"' "$work/out" || { echo "FAIL: the unreachable display is not named"; exit 1; }
+env -u DISPLAY WAYLAND_DISPLAY=rivavede3-none XDG_RUNTIME_DIR="$work" "$host" --frames 30 --data-dir "$work/nodisplay" \
+    >"$work/out" 2>&1 || { echo "FAIL: an unreachable Wayland display ended the run with an error"; cat "$work/out"; exit 1; }
+[ "$(grep -c "rivavede3: " "$work/out")" -eq 1 ] && grep -q '"rivavede3-none".*playing by itself, headless' "$work/out" ||
+    { echo "FAIL: an unreachable Wayland display was not told in one line:"; cat "$work/out"; exit 1; }
 
 # Folders the player cannot write: the screenshots end the run with 1, the data folder is said
 # once and the run goes on. Root writes anywhere, so these run as nobody when we are root.
@@ -80,6 +84,12 @@ if [ "${as_player[0]:-}" != skip ]; then
     [ "$(grep -c "progress will not be kept" "$work/out")" -eq 1 ] &&
         grep -q "data folder $work/locked/data: Permission denied" "$work/out" ||
         { echo "FAIL: an unwritable data folder was not told once with its cause:"; cat "$work/out"; exit 1; }
+    # The recording is written at the end: a run that could not keep it ends before it starts.
+    status=0
+    "${as_player[@]}" timeout 20 "$host" --headless --autoplay --record "$work/locked/run.txt" \
+        --data-dir "$work/locked/data" >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 1 ] && grep -q "cannot write the recording $work/locked/run.txt: Permission denied" "$work/out" ||
+        { echo "FAIL: an unwritable recording gave $status:"; cat "$work/out"; exit 1; }
 fi
 
 # SIGTERM: the Classic board is stored and the record saved before the program ends.

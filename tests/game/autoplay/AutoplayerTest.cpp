@@ -81,30 +81,45 @@ TEST_F(AutoplayerTest, PlaysMoveAfterMoveOnAFullBoard) {
 
 TEST_F(AutoplayerTest, TheWatchTellsHowALevelEnded) {
     rvtest::BoardScenario s({"11111", "11111", "11111"}, GAME_MODE_PUZZLE);
-    s.board().moveCount = 17;
-    s.board().player->setLevelScore(12345);
+    Player& player = *s.board().player;
     LevelWatch watch;
+    // Runs the board on until the watch tells a result, as the host does after each frame.
+    auto untilTold = [&] {
+        s.board().gameWillResume(); // as the objective dialog's play button does
+        for (int frame = 0; frame < 600; ++frame) {
+            s.step();
+            if (auto result = watch.observe(director().runningScene(), 1.0f / 60)) return result;
+        }
+        return std::optional<LevelResult>();
+    };
+
+    s.board().moveCount = 17;
+    player.setLevelScore(12345);
     s.board().fsm->changeState("fsmShowReady");
     EXPECT_FALSE(watch.observe(director().runningScene(), 1.0f));
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(watch.observe(director().runningScene(), 0.5f));
     s.board().fsm->changeState("fsmMissionFail");
-    const auto lost = watch.observe(director().runningScene(), 0.5f);
+    EXPECT_FALSE(watch.observe(director().runningScene(), 0.5f)) << "not before the game records it";
+    const auto lost = untilTold();
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->line(), "level puzzle 1: lost, score 12345, 17 moves, 5.0 s");
-    EXPECT_FALSE(watch.observe(director().runningScene(), 0.5f)) << "once per level";
+    EXPECT_EQ(player.readLevelNumPlayed(1), 1) << "a run that stops on the line keeps the level";
+    EXPECT_FALSE(untilTold()) << "once per level";
 
     // The next level: its time starts again with its objective dialog.
     s.board().fsm->changeState("fsmShowReady");
     s.board().moveCount = 3;
-    s.board().player->setLevelScore(500);
-    s.board().player->levelStars = 2;
+    player.setLevelScore(500);
+    player.levelStars = 2;
     watch.observe(director().runningScene(), 0);
     watch.observe(director().runningScene(), 0.25f);
     s.board().fsm->changeState("fsmLevelUp");
-    const auto won = watch.observe(director().runningScene(), 0.25f);
+    const auto won = untilTold();
     ASSERT_TRUE(won);
     EXPECT_EQ(won->line(), "level puzzle 1: won, 2 stars, score 500, 3 moves, 0.2 s");
+    EXPECT_EQ(player.readLevelScore(1), 500);
+    EXPECT_EQ(player.readLevelStars(1), 2);
 }
 
 } // namespace

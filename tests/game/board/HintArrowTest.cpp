@@ -2,6 +2,7 @@
 // and leaves again; the settings switch keeps it away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -59,6 +60,16 @@ TEST_F(HintArrowTest, DraggingAlongTheArrowMakesTheMoveTheShorterWayRound) {
         EXPECT_LE(2 * std::abs(hint->cells), span);
         ASSERT_TRUE(waitForArrow(s, 20));
         const auto [from, to] = s.board().hintArrowEnds();
+        // Both ends on the board, also for a move that wraps round past its edge.
+        const GameBoard& board = s.board();
+        const eng::Vec2 first = board.tileLayer->convertToWorldSpace(board.positionOfTileAtXY(0, 0)),
+                        lastTile = board.tileLayer->convertToWorldSpace(board.positionOfTileAtXY(4, 2));
+        for (const eng::Vec2 end : {board.convertToWorldSpace(from), board.convertToWorldSpace(to)}) {
+            EXPECT_GE(end.x, std::min(first.x, lastTile.x) - 0.5f);
+            EXPECT_LE(end.x, std::max(first.x, lastTile.x) + 0.5f);
+            EXPECT_GE(end.y, std::min(first.y, lastTile.y) - 0.5f);
+            EXPECT_LE(end.y, std::max(first.y, lastTile.y) + 0.5f);
+        }
         (hint->rowMove ? rowMoves : columnMoves)++;
         wrapped += hint->cells < 0;
         const eng::Vec2 a = s.board().convertToWorldSpace(from), b = s.board().convertToWorldSpace(to);
