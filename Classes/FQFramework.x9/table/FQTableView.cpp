@@ -1,4 +1,5 @@
 #include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/ui/FQWidgetRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ float clampPreferHigh(float value, float low, float high) {
 void FQTableView::postInit() {
     const LHTableView* record = recordOf<LHTableView>();
     if (!record) {
-        eng::log("FQTableView: no LHTableView record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQTableView", LHTableView::kClassName, uniqueName());
         ENG_ASSERT(false, "FQTableView needs an LHTableView record");
         return;
     }

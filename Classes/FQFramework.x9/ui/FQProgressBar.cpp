@@ -28,7 +28,7 @@ void FQProgressBar::postInit() {
     keepRestScale();
     const LHProgressBar* record = recordOf<LHProgressBar>();
     if (!record) {
-        eng::log("FQProgressBar: no LHProgressBar record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQProgressBar", LHProgressBar::kClassName, uniqueName());
         ENG_ASSERT(false, "FQProgressBar needs an LHProgressBar record");
         return;
     }

@@ -20,7 +20,7 @@ void FQProgressMeter::postInit() {
     delegate_ = nullptr;
     const LHProgressMeter* record = recordOf<LHProgressMeter>();
     if (!record) {
-        eng::log("FQProgressMeter: no LHProgressMeter record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQProgressMeter", LHProgressMeter::kClassName, uniqueName());
         return;
     }
     setAnchorPoint({record->anchorPointX, record->anchorPointY});

@@ -45,7 +45,7 @@ void FQProgressRadial::postInit() {
         style_ = FQRecordChoice(record->style, "FQProgressRadial", uniqueName(), "Style");
         setValue(record->defaultValue);
     } else {
-        eng::log("FQProgressRadial: no LHProgressRadial record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQProgressRadial", LHProgressRadial::kClassName, uniqueName());
     }
     setValueInstantly(targetValue_);
 }

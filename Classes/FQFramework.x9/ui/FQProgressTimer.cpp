@@ -13,7 +13,7 @@ void FQProgressTimer::postInit() {
     keepRestScale();
     const LHProgressTimer* record = recordOf<LHProgressTimer>();
     if (!record) {
-        eng::log("FQProgressTimer: no LHProgressTimer record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQProgressTimer", LHProgressTimer::kClassName, uniqueName());
         ENG_ASSERT(false, "FQProgressTimer needs an LHProgressTimer record");
         return;
     }

@@ -21,7 +21,7 @@ void FQSlideBar::postInit() {
     delegate_ = nullptr;
     const LHSlideBar* record = recordOf<LHSlideBar>();
     if (!record) {
-        eng::log("FQSlideBar: no LHSlideBar record for sprite %s", uniqueName().c_str());
+        FQLogMissingRecord("FQSlideBar", LHSlideBar::kClassName, uniqueName());
         ENG_ASSERT(false, "FQSlideBar needs an LHSlideBar record");
         return;
     }
