@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "FQFramework.x9/layer/FQLayer.h"
-#include "board/BoardTypes.h"
 #include "common/BoardScenario.h"
 #include "common/FrameShare.h"
 #include "common/TempDir.h"
+#include "core/BoardTypes.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <memory>
 
+#include "board/GBLevelReq.h"
 #include "board/TileClass.h"
 #include "common/BoardScenario.h"
 #include "common/FrameShare.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Singletons.h"
-#include "level/GBLevelReq.h"
 #include "player/Player.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 
 namespace {
 

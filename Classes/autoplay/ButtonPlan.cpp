@@ -7,9 +7,9 @@
 
 #include "FQFramework.x9/ui/FQButton.h"
 #include "autoplay/LevelWatch.h"
-#include "board/BoardTypes.h"
 #include "board/GameBoard.h"
 #include "board/TileClass.h"
+#include "core/BoardTypes.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "player/Player.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 
 std::string LevelResult::line() const {
     const char* name = mode == GAME_MODE_PUZZLE ? "puzzle" : mode == GAME_MODE_LIBRA ? "libra" : "classic";

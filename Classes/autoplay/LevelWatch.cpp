@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
-#include "level/GBLevelReq.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
 

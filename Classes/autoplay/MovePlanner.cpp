@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
-#include "level/GBLevelReq.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
 

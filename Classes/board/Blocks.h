@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 

@@ -2,9 +2,9 @@
 // and then every bomb explodes, passes repeating while fallen tiles bring more of them.
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/util/FQString.h"
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
 #include "board/TileClass.h"
-#include "level/GBLevelReq.h"
 #include "player/Player.h"
 
 void GameBoard::fsmBonusChooseFavoriteCandyOnEnter(float) {

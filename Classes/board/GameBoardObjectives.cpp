@@ -1,8 +1,8 @@
 // The level's objective on the play scene: the panel above the board with the counts it shows,
 // the libra balance moved by removed tiles, and the stars of a won level.
 #include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
-#include "level/GBLevelReq.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "engine/Geometry.h"
 
 using SlotFlags = std::array<uint8_t, kBoardCells>;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "board/LineDrag.h"
+#include "core/BoardTypes.h"
 #include "engine/Geometry.h"
 
 class MoveSearch {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 
 class SavedBoardText {
 public:

@@ -6,7 +6,7 @@
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/Blocks.h"
-#include "board/TileColors.h"
+#include "core/TileColors.h"
 #include "engine/Actions.h"
 #include "level/GameParams.h"
 

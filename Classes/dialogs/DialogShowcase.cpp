@@ -1,6 +1,6 @@
 #include "dialogs/DialogShowcase.h"
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "engine/Log.h"
 #include "level/GameParams.h"

@@ -3,7 +3,7 @@
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/ui/FQButton.h"
 #include "FQFramework.x9/ui/FQSlideBar.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/DialogDocument.h"
 #include "player/Player.h"
 

@@ -3,7 +3,7 @@
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/DialogDocument.h"
 #include "engine/LabelBMFont.h"
 #include "level/GameParams.h"

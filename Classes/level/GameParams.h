@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "board/BoardTypes.h"
-#include "level/GBLayout.h"
+#include "core/BoardTypes.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "level/GBLayout.h"
 
 enum LEVEL_KIND {
     LEVEL_KIND_SCORE = 1,

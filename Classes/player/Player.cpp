@@ -5,12 +5,12 @@
 #include <limits>
 #include <type_traits>
 
-#include "board/BoardTypes.h"
 #include "FQFramework.x9/util/FQStorage.h"
 #include "FQFramework.x9/util/FQString.h"
-#include "level/GameParams.h"
+#include "core/BoardTypes.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
+#include "level/GameParams.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void keepVolume(float& value, float defaultValue, const char* what) {
 void keepYesOrNo(bool& value, const char* key, bool defaultValue, const char* what) {
     const std::string text = storage().getStringForKey(key);
     if (text.empty() || text == "0" || text == "1" || text == "true" || text == "false") return;
-    eng::log("Player: stored %s damaged (\"%s\"), set to %s", what, text.c_str(), defaultValue ? "on" : "off");
+    eng::log("Player: stored %s damaged (\"%s\"), set to %s", what, text.c_str(),
+             defaultValue ? "on" : "off");
     value = defaultValue;
 }
 

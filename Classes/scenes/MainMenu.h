@@ -2,7 +2,7 @@
 // and starts Classic, the stage selector or the settings dialog; the back key quits.
 #pragma once
 
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "engine/Scene.h"
 #include "scenes/TiltingLayer.h"
 

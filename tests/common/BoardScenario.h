@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FQFramework.x9/dialog/FQDialog.h"
-#include "board/BoardTypes.h"
 #include "board/GameBoard.h"
 #include "board/TileClass.h"
+#include "core/BoardTypes.h"
 #include "level/GameParams.h"
 
 namespace rvtest {

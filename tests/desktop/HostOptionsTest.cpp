@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostOptions.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 
 namespace {
 

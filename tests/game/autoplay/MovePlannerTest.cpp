@@ -5,7 +5,7 @@
 #include <random>
 
 #include "autoplay/MovePlanner.h"
-#include "level/GBLevelReq.h"
+#include "board/GBLevelReq.h"
 #include "level/GameParams.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "autoplay/InputRecording.h"
 #include "autoplay/LevelResult.h"
-#include "board/BoardTypes.h"
 #include "common/TempDir.h"
+#include "core/BoardTypes.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "../scenes/ScreenTest.h"
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
 #include "common/BoardScenario.h"
 #include "dialogs/ChooseCandyDialog.h"
@@ -18,7 +19,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
-#include "level/GBLevelReq.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
 #include "scenes/MainMenu.h"

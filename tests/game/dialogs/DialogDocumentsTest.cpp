@@ -7,7 +7,7 @@
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/ui/FQSlideBar.h"
 #include "FQFramework.x9/util/FQUtil.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"

@@ -4,7 +4,7 @@
 #include "FQFramework.x9/ui/FQButton.h"
 #include "FQFramework.x9/ui/FQSlideBar.h"
 #include "FQFramework.x9/util/FQStorage.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "engine/SettingsStore.h"
 #include "player/Player.h"

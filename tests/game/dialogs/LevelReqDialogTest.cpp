@@ -3,7 +3,7 @@
 #include "DialogTest.h"
 #include "FQFramework.x9/ui/FQLabelBMFont.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "board/BoardTypes.h"
+#include "core/BoardTypes.h"
 #include "dialogs/LevelReqDialog.h"
 #include "engine/LabelBMFont.h"
 #include "level/GameParams.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "board/BoardTypes.h"
-#include "player/Player.h"
 #include "common/EngineTest.h"
+#include "core/BoardTypes.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "player/Player.h"
 
 namespace {
 

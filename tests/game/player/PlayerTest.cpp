@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "board/BoardTypes.h"
 #include "FQFramework.x9/util/FQStorage.h"
 #include "board/GameBoard.h"
 #include "common/EngineTest.h"
 #include "common/SceneTest.h"
+#include "core/BoardTypes.h"
 #include "engine/SettingsStore.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "level/GBLevelReq.h"
+#include "board/GBLevelReq.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,16 +7,16 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GameParams.h"
-#include "player/Player.h"
 #include "engine/Actions.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
+#include "level/GameParams.h"
 #include "leveldoc/LevelBatch.h"
 #include "leveldoc/LevelLoader.h"
 #include "leveldoc/LevelSprite.h"
+#include "player/Player.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GBLevelReq.h"
-#include "player/Player.h"
+#include "board/GBLevelReq.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "player/Player.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "level/GBLevelReq.h"
+#include "board/GBLevelReq.h"
 
 #include "FQFramework.x9/util/FQUtilShortForms.h"
-#include "level/GameParams.h"
-#include "player/Player.h"
 #include "common/SceneTest.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ProgressTimer.h"
+#include "level/GameParams.h"
+#include "player/Player.h"
 #include <limits>
 
 #include "FQFramework.x9/util/FQStorage.h"
