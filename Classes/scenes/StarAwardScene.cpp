@@ -13,12 +13,11 @@
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "android/bridge/Rivavede3Bridge.h"
-#include "board/GameBoard.h"
+#include "core/Navigator.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
 #include "engine/ActionsVisibility.h"
-#include "engine/Director.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
@@ -27,9 +26,6 @@
 #include "leveldoc/LevelLoader.h"
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
-#include "scenes/LevelSelectorScene.h"
-#include "scenes/MainMenu.h"
-#include "scenes/StageSelectorScene.h"
 
 namespace {
 
@@ -435,21 +431,19 @@ void StarAwardScene::FQButtonClickedForUniqueName(const std::string& name) {
 
 void StarAwardScene::changeToGameScene() {
     FQMusicBox::sharedEngine()->stopBackgroundMusic();
-    eng::Director::getInstance()->replaceScene(
-        GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(params_->gameMode)));
+    navigate::toPlay(static_cast<GAME_MODE>(params_->gameMode));
 }
 
 void StarAwardScene::changeToLevelSelectorScene() {
-    eng::Director::getInstance()->replaceScene(
-        LevelSelectorScene::sceneWithStage(Player::stageOfLevel(player_->gameLevel())));
+    navigate::toLevelSelector(Player::stageOfLevel(player_->gameLevel()));
 }
 
 void StarAwardScene::changeToStageSelectorScene() {
-    eng::Director::getInstance()->replaceScene(StageSelectorScene::sceneWithStage(1));
+    navigate::toStageSelector(1);
 }
 
 void StarAwardScene::changeToMainMenuScene() {
-    eng::Director::getInstance()->replaceScene(MainMenu::scene());
+    navigate::toTitle();
 }
 
 void StarAwardScene::didAccelerate(const eng::Acceleration& reading) {
