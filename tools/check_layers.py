@@ -12,7 +12,7 @@ LAYERS = [
     ("engine", {"engine"}),
     ("android/bridge", {"engine", "android/bridge"}),
     ("leveldoc", {"engine", "leveldoc"}),
-    ("Classes/FQFramework.x9", {"engine", "android/bridge", "leveldoc", "Classes/FQFramework.x9"}),
+    ("Classes/FQFramework.x9", {"engine", "leveldoc", "Classes/FQFramework.x9"}),
     ("Classes", {"engine", "android/bridge", "leveldoc", "Classes/FQFramework.x9", "Classes"}),
     ("android", {"engine", "android/bridge", "leveldoc", "Classes/FQFramework.x9", "Classes", "android"}),
     ("desktop", {"engine", "android/bridge", "leveldoc", "Classes/FQFramework.x9", "Classes", "android",
