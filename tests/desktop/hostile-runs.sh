@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Hostile replays and recordings: damaged header lines are refused like the same options, huge
+# files before reading, a crowd of fingers fast; a recording never lands on the game's own
+# files or on a path that cannot take it; a replay against another seed says where it parts.
+# Usage: hostile-runs.sh HOST
+set -euo pipefail
+host="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $1"; cat "$work/out"; exit 1; }
+
+# Replays whose settings the command line would refuse: one line naming the file's line, exit 2.
+header() { printf 'rivavede3 input 1\nseed 7\nstart %s\ntall 0\nlevels %s\nend 10\n' "$1" "$2"; }
+for bad in "garbage 1" "puzzle:0 1" "libra:2147483647 1" "classic 0" "classic -7"; do
+    read -r start levels <<<"$bad"
+    header "$start" "$levels" >"$work/bad.txt"
+    status=0
+    "$host" --headless --replay "$work/bad.txt" --data-dir "$work/data" >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 2 ] && [ "$(wc -l <"$work/out")" -eq 1 ] && grep -q "bad.txt line [35]: " "$work/out" ||
+        fail "a replay with start $start, levels $levels gave $status:"
+done
+truncate -s 40M "$work/huge.txt"
+status=0
+"$host" --headless --replay "$work/huge.txt" --data-dir "$work/data" >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 2 ] && grep -q "more than any recorded run" "$work/out" || fail "a 40 MB replay gave $status:"
+
+# Fingers that never lift: a phone's ten are tracked, the rest dropped, and the run stays quick.
+{
+    header title 1 | sed '$d'
+    seq 0 99999 | awk '{ print "0 began " $1 " 160 240" }'
+    echo "end 2"
+} >"$work/fingers.txt"
+status=0
+timeout 10 "$host" --headless --replay "$work/fingers.txt" --data-dir "$work/data" >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "100,000 fingers gave $status:"
+
+# A recording aimed at the data folder, or at a path that cannot take it, is refused before the run.
+"$host" --headless --frames 2 --data-dir "$work/data" >/dev/null 2>&1
+cp "$work/data/settings.sqlite" "$work/store.before"
+mkdir -p "$work/folder"
+ln -sf "$work/nowhere/x" "$work/dangling"
+long=$(printf 'n%.0s' $(seq 300))
+for target in "$work/data/settings.sqlite" "$work/data/other.txt" "$work/data/../data/run.txt" "$work/folder" \
+    "$work/dangling" "$work/$long"; do
+    status=0
+    timeout 20 "$host" --headless --autoplay --record "$target" --data-dir "$work/data" >"$work/out" 2>&1 ||
+        status=$?
+    [ "$status" -eq 1 ] && grep -q "cannot write the recording" "$work/out" ||
+        fail "recording to ${target:0:80} gave $status:"
+done
+cmp -s "$work/data/settings.sqlite" "$work/store.before" || fail "the store changed"
+[ ! -e "$work/data/other.txt" ] && [ ! -e "$work/nowhere" ] || fail "a refused recording left files or folders"
+# A recording through "..": only the path's own folders are made.
+"$host" --headless --frames 5 --record "$work/a/../b/run.txt" --data-dir "$work/data" >"$work/out" 2>&1 ||
+    fail "recording through .. failed:"
+[ -e "$work/b/run.txt" ] && [ ! -e "$work/a" ] && [ ! -e "$work/b/run.txt.partial" ] ||
+    fail "recording through .. made the wrong folders: $(ls "$work")"
+
+# A replay against another seed says once where it parts from its recording.
+"$host" --headless --autoplay --start puzzle:2 --levels 1 --seed 7 --record "$work/run.txt" \
+    --data-dir "$work/recorded" >"$work/out" 2>&1 || fail "recording a level:"
+grep -q "^check " "$work/run.txt" || fail "the recording has no check line:"
+"$host" --headless --replay "$work/run.txt" --data-dir "$work/same" >"$work/out" 2>&1 || fail "replaying:"
+! grep -q "goes another way" "$work/out" || fail "an exact replay was said to part:"
+sed 's/^seed 7$/seed 8/' "$work/run.txt" >"$work/other.txt"
+"$host" --headless --replay "$work/other.txt" --data-dir "$work/other" >"$work/out" 2>&1 || true
+[ "$(grep -c "goes another way than its recording" "$work/out")" -eq 1 ] || fail "another seed was not told once:"
+
+# A folder that exists but takes no files: the real cause, not "No such file".
+status=0
+"$host" --headless --frames 2 --screenshot-every 1 --screenshots /proc --data-dir "$work/data" >"$work/out" 2>&1 ||
+    status=$?
+[ "$status" -eq 1 ] && grep -q "cannot write screenshots to /proc: the folder takes no new files" "$work/out" ||
+    fail "--screenshots /proc gave $status:"
+echo "hostile runs: 1 passed, 0 failed"
