@@ -72,4 +72,17 @@ status=0
     status=$?
 [ "$status" -eq 1 ] && grep -q "cannot write screenshots to /proc: the folder takes no new files" "$work/out" ||
     fail "--screenshots /proc gave $status:"
+# A full disk: the level line comes with a line saying the record could not be written. A small
+# tmpfs needs root, in a mount namespace of its own so that nothing shows outside this test.
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    mkdir -p "$work/full"
+    unshare -m bash -c '
+        mount -t tmpfs -o size=256k tmpfs "$2" && { dd if=/dev/zero of="$2/filler" bs=4k 2>/dev/null || true; }
+        "$1" --headless --autoplay --start puzzle:1 --levels 1 --seed 3 --data-dir "$2" >"$3" 2>&1' \
+        _ "$host" "$work/full" "$work/out" || fail "the run on a full disk failed:"
+    grep -B1 "^level puzzle 1: " "$work/out" | head -1 | grep -q "the level below could not be recorded" ||
+        fail "the full disk was not told before the level line:"
+else
+    echo "skipped the full disk: it needs root and a mount namespace"
+fi
 echo "hostile runs: 1 passed, 0 failed"
