@@ -440,6 +440,7 @@ TEST_F(PlayerTest, CountersStopAtTheirBoundAndDamagedNumbersAreLoggedOnce) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
         Player::destroyInstance();
         storeVersion();
+        storage().setIntForKey(0, "levelStars000001"); // so that the win adds its stars to the stage
         storage().setStringForKey(c.stored, c.key);
         log().clear();
         Player& p = player();
