@@ -304,8 +304,8 @@ int Host::run() {
         if (const auto result = watch_.observe(director->runningScene(), dt)) {
             // The line says the level is recorded: a record that did not reach the disk says so first.
             if (eng::SettingsStore::getInstance()->lastFlushFailed())
-                std::fprintf(
-                    stderr, "rivavede3: the level below could not be recorded: the record was not written\n");
+                std::fprintf(stderr,
+                             "rivavede3: the record could not be written: the next level line is not kept\n");
             const std::string line = result->line();
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);

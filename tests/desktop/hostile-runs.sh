@@ -80,7 +80,7 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
         mount -t tmpfs -o size=256k tmpfs "$2" && { dd if=/dev/zero of="$2/filler" bs=4k 2>/dev/null || true; }
         "$1" --headless --autoplay --start puzzle:1 --levels 1 --seed 3 --data-dir "$2" >"$3" 2>&1' \
         _ "$host" "$work/full" "$work/out" || fail "the run on a full disk failed:"
-    grep -B1 "^level puzzle 1: " "$work/out" | head -1 | grep -q "the level below could not be recorded" ||
+    grep -B1 "^level puzzle 1: " "$work/out" | head -1 | grep -q "the record could not be written: the next level line is not kept" ||
         fail "the full disk was not told before the level line:"
 else
     echo "skipped the full disk: it needs root and a mount namespace"
