@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hostile replays and recordings: damaged header lines are refused like the same options, huge
 # files before reading, a crowd of fingers fast; a recording never lands on the game's own
-# files or on a path that cannot take it; a replay against another seed says where it parts.
+# files or on a path that cannot take it; a replay that parts from its recording says where.
 # Usage: hostile-runs.sh HOST
 set -euo pipefail
 host="$1"
@@ -56,15 +56,13 @@ cmp -s "$work/data/settings.sqlite" "$work/store.before" || fail "the store chan
 [ -e "$work/b/run.txt" ] && [ ! -e "$work/a" ] && [ ! -e "$work/b/run.txt.partial" ] ||
     fail "recording through .. made the wrong folders: $(ls "$work")"
 
-# A replay against another seed says once where it parts from its recording.
-"$host" --headless --autoplay --start puzzle:2 --levels 1 --seed 7 --record "$work/run.txt" \
-    --data-dir "$work/recorded" >"$work/out" 2>&1 || fail "recording a level:"
-grep -q "^check " "$work/run.txt" || fail "the recording has no check line:"
-"$host" --headless --replay "$work/run.txt" --data-dir "$work/same" >"$work/out" 2>&1 || fail "replaying:"
-! grep -q "goes another way" "$work/out" || fail "an exact replay was said to part:"
-sed 's/^seed 7$/seed 8/' "$work/run.txt" >"$work/other.txt"
-"$host" --headless --replay "$work/other.txt" --data-dir "$work/other" >"$work/out" 2>&1 || true
-[ "$(grep -c "goes another way than its recording" "$work/out")" -eq 1 ] || fail "another seed was not told once:"
+# A replay that goes another way than its recording (another seed or game version) says so
+# once: here the level line the file expects by frame 5 never comes. (replay.sh checks that an
+# exact replay says nothing.)
+printf 'rivavede3 input 1\nseed 7\nstart title\ntall 0\nlevels -1\ncheck 5 12345\nend 30\n' >"$work/parts.txt"
+"$host" --headless --replay "$work/parts.txt" --data-dir "$work/parts" >"$work/out" 2>&1 || fail "replaying:"
+[ "$(grep -c "goes another way than its recording by frame 6" "$work/out")" -eq 1 ] ||
+    fail "a replay that parts from its recording was not told once:"
 
 # A folder that exists but takes no files: the real cause, not "No such file".
 status=0
