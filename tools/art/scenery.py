@@ -97,11 +97,29 @@ def character(colour, scale=0.38):
     return draw
 
 
+def _award_star(ctx, w, h):
+    return lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, 5, 0.5, w * 0.05)
+
+
 def star_picture():
     def draw(ctx, w, h):
-        path = lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, 5, 0.5, w * 0.05)
+        path = _award_star(ctx, w, h)
         paint.glossy(ctx, path, w / 2, h * 0.52, w * 0.46, UI["gold"], shadow=0.3, rim=0.04)
     return draw
+
+
+def _hollow(ctx, path, fill, line_width):
+    """A shape's place without the shape: a dim fill inside a light line."""
+    paint.fill_path(ctx, path, fill)
+    ctx.new_path()
+    path()
+    ctx.set_line_width(line_width)
+    ctx.set_source_rgba(1, 1, 1, 0.9)
+    ctx.stroke()
+
+
+def star_outline(ctx, w, h):
+    _hollow(ctx, _award_star(ctx, w, h), (0.2, 0.1, 0.35, 0.4), w * 0.035)
 
 
 def heart_picture(ctx, w, h):
@@ -109,13 +127,7 @@ def heart_picture(ctx, w, h):
 
 
 def heart_outline(ctx, w, h):
-    path = lambda: shapes.heart(ctx, w / 2, h / 2, w * 0.42)
-    paint.fill_path(ctx, path, (0.3, 0.1, 0.2, 0.35))
-    ctx.new_path()
-    path()
-    ctx.set_line_width(3)
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.stroke()
+    _hollow(ctx, lambda: shapes.heart(ctx, w / 2, h / 2, w * 0.42), (0.3, 0.1, 0.2, 0.35), 3)
 
 
 def stars_badge(count):

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
+#include "FQFramework.x9/table/FQTableView.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "ScreenTest.h"
@@ -69,6 +71,30 @@ TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
     step(2);
     const eng::Color4B levels = shot("levels", {160, 200});
     EXPECT_GT(levels.r + levels.g + levels.b, 200);
+}
+
+TEST_P(ScreenRenderTest, TheLevelListScrolledPastItsWindowPassesUnderTheHeaderAndTheFooter) {
+    run(LevelSelectorScene::sceneWithStage(1));
+    step(2);
+    auto* table = dynamic_cast<FQTableView*>(
+        runningLayer<LevelSelectorScene>()->loader->spriteWithUniqueName("lb_itemList"));
+    ASSERT_NE(table, nullptr);
+    const eng::Rect window = table->boundingBox();
+    // Just above the list's window, and at the foot of the screen below it.
+    const eng::Vec2 header(160, window.origin.y + window.size.height + 4), footer(160, 4);
+    const eng::Color4B headerAtRest = shot("levels-at-rest", header),
+                       footerAtRest = shot("levels-at-rest", footer);
+    for (float by : {60.0f, 150.0f, -60.0f}) {
+        SCOPED_TRACE(by);
+        table->setContentOffset(table->contentOffset() + eng::Vec2(0, FQdistH(by)));
+        step();
+        const eng::Color4B atHeader = shot("levels-scrolled", header),
+                           atFooter = shot("levels-scrolled", footer);
+        EXPECT_EQ(std::tie(atHeader.r, atHeader.g, atHeader.b),
+                  std::tie(headerAtRest.r, headerAtRest.g, headerAtRest.b));
+        EXPECT_EQ(std::tie(atFooter.r, atFooter.g, atFooter.b),
+                  std::tie(footerAtRest.r, footerAtRest.g, footerAtRest.b));
+    }
 }
 
 TEST_P(ScreenRenderTest, TheStarAwardSceneOfAThreeStarLevelThatFillsTheBar) {
