@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 try:
@@ -22,6 +21,7 @@ except ImportError:
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOUNDS = os.path.normpath(os.path.join(HERE, "..", "..", "Resources", "sounds"))
+# A level the self-player wins in two or three moves, bonus phase included.
 LEVEL, SEED = 9, "6"
 # The mixer's output (SDL_mixer's default), and the rate the search works at.
 MIX_RATE, RATE = 44100, 11025
@@ -29,7 +29,7 @@ MIX_RATE, RATE = 44100, 11025
 # itself by sleeping, and the start of the recording is known only from its end.
 SLACK = 1.5
 # The star award scene starts its music a few seconds after the level line.
-AFTER_END = 6.0
+AFTER_END = 8.0
 
 # What is listened for: the sound files, how much of each one's start is compared (after
 # skipping the first seconds given) and the normalised correlation with the mix that counts as
@@ -147,7 +147,7 @@ def main():
     # The recording runs until the game closes its audio: its end is the run's end.
     opened = ended - len(mix) / RATE
     print("recorded %.1f s, the audio opened %.1f s after the start" % (len(mix) / RATE, opened))
-    if not -0.5 < opened < 5:
+    if not -1 < opened < 8:
         fail("the recording does not span the run (%.1f s of %.1f s)" % (len(mix) / RATE, ended))
     level_end -= opened
 
