@@ -6,12 +6,8 @@ import paint
 import scenery as s
 import shapes
 from atlas import Picture
-from paint import f
 from palette import ORANGE, PINK, BLUE, PURPLE, LEVEL_COLOURS
 
-# In pixels, twice the design points: the header band reaches 128 points down from the top, the
-# footer band 12 points up from the bottom, each with a soft edge past that.
-HEADER_BAND_H, FOOTER_BAND_H = 276, 38
 
 
 def _level_button(colour, finished):
@@ -42,24 +38,6 @@ def _badge_above(count):
     return draw
 
 
-def _header_band(ctx, w, h):
-    """Behind the header: an opaque band that the scrolled list passes under, with a soft edge."""
-    edge = 20
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, h - edge),
-                    paint.linear(0, 0, 0, h - edge, [(0, f((255, 215, 185))), (1, f((255, 190, 175)))]))
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, h - edge, w, edge),
-                    paint.linear(0, h - edge, 0, h, [(0, (0.45, 0.2, 0.35, 0.3)), (1, (0.45, 0.2, 0.35, 0))]))
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, h - edge - 4, w, 4), (1, 1, 1, 0.9))
-
-
-def _footer_band(ctx, w, h):
-    edge = 14
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, 0, w, edge),
-                    paint.linear(0, 0, 0, edge, [(0, (0.45, 0.2, 0.35, 0)), (1, (0.45, 0.2, 0.35, 0.3))]))
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, edge, w, h - edge), f((255, 175, 190)))
-    paint.fill_path(ctx, lambda: ctx.rectangle(0, edge, w, 4), (1, 1, 1, 0.9))
-
-
 def lb_pictures():
     out = [
         Picture("lb_bg1", s.BG_W, s.BG_H, s.background((255, 225, 190), (255, 170, 190), 3)),
@@ -73,8 +51,9 @@ def lb_pictures():
         Picture("lb_rightArrow", 84, 84, s.round_button(icons.icon_next, ORANGE)),
         Picture("lb_starIcon", 80, 80, s.star_picture()),
         Picture("lb_header", 600, 120, s.ribbon(PURPLE)),
-        Picture("lb_headerBand", 640, HEADER_BAND_H, _header_band),
-        Picture("lb_footerBand", 640, FOOTER_BAND_H, _footer_band),
+        # Over the 128 points above the list and the 12 below it, soft edges included (ls.py).
+        Picture("lb_headerBand", 640, 272, s.list_band((255, 215, 185), (255, 190, 175), True)),
+        Picture("lb_footerBand", 640, 40, s.list_band((255, 175, 190), (255, 175, 190), False)),
     ]
     out += [Picture("lb_lv%d" % i, 150, 150, _level_button(LEVEL_COLOURS[i - 1], False)) for i in range(1, 9)]
     out += [Picture("lb_lbFinish%d" % i, 150, 150, _level_button(LEVEL_COLOURS[i - 1], True)) for i in range(1, 7)]

@@ -211,6 +211,24 @@ def ribbon(base):
     return draw
 
 
+def list_band(top, bottom, list_below):
+    """An opaque band at one end of a selector list, which the unclipped list passes under: a
+    gradient from top to bottom, with a light line and a soft shadow on the list's side."""
+    def draw(ctx, w, h):
+        edge = 16
+        y = 0 if list_below else edge
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, y, w, h - edge),
+                        paint.linear(0, y, 0, y + h - edge, [(0, f(top)), (1, f(bottom))]))
+        shade, ey = (0.3, 0.15, 0.35), h - edge if list_below else 0
+        near, far = (*shade, 0.3), (*shade, 0)
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, ey, w, edge),
+                        paint.linear(0, ey, 0, ey + edge, [(0, near if list_below else far),
+                                                          (1, far if list_below else near)]))
+        line = h - edge - 4 if list_below else edge
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, line, w, 4), (1, 1, 1, 0.9))
+    return draw
+
+
 def row_plate(ctx, w, h):
     """A faint plate behind one row of a selector list."""
     paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, 8, 8, w - 16, h - 16, 30), (1, 1, 1, 0.12))

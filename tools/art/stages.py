@@ -74,6 +74,9 @@ def ws_pictures():
         Picture("ws_bg", s.BG_W, s.BG_H, s.background((170, 235, 215), (120, 190, 240), 2)),
         Window("ws_item", 300, 115),
         Picture("ws_message", 500, 170, _message_panel),
+        # Over the 80 points above the list and the 20 below it, soft edges included (ws.py).
+        Picture("ws_headerBand", 640, 176, s.list_band((172, 234, 216), (160, 222, 226), True)),
+        Picture("ws_footerBand", 640, 56, s.list_band((124, 190, 238), (122, 189, 239), False)),
         Picture("ws_row1", 600, 230, _path_row(False)),
         Picture("ws_row2", 600, 230, _path_row(True)),
         Picture("ws_lock", 100, 100, _lock),

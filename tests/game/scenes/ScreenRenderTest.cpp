@@ -73,27 +73,39 @@ TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
     EXPECT_GT(levels.r + levels.g + levels.b, 200);
 }
 
-TEST_P(ScreenRenderTest, TheLevelListScrolledPastItsWindowPassesUnderTheHeaderAndTheFooter) {
-    run(LevelSelectorScene::sceneWithStage(1));
-    step(2);
-    auto* table = dynamic_cast<FQTableView*>(
-        runningLayer<LevelSelectorScene>()->loader->spriteWithUniqueName("lb_itemList"));
-    ASSERT_NE(table, nullptr);
-    const eng::Rect window = table->boundingBox();
-    // Just above the list's window, and at the foot of the screen below it.
-    const eng::Vec2 header(160, window.origin.y + window.size.height + 4), footer(160, 4);
-    const eng::Color4B headerAtRest = shot("levels-at-rest", header),
-                       footerAtRest = shot("levels-at-rest", footer);
-    for (float by : {60.0f, 150.0f, -60.0f}) {
-        SCOPED_TRACE(by);
-        table->setContentOffset(table->contentOffset() + eng::Vec2(0, FQdistH(by)));
-        step();
-        const eng::Color4B atHeader = shot("levels-scrolled", header),
-                           atFooter = shot("levels-scrolled", footer);
-        EXPECT_EQ(std::tie(atHeader.r, atHeader.g, atHeader.b),
-                  std::tie(headerAtRest.r, headerAtRest.g, headerAtRest.b));
-        EXPECT_EQ(std::tie(atFooter.r, atFooter.g, atFooter.b),
-                  std::tie(footerAtRest.r, footerAtRest.g, footerAtRest.b));
+TEST_P(ScreenRenderTest, SelectorListsScrolledPastTheirWindowsPassUnderTheHeaderAndTheFooter) {
+    // Enough open stages that the stage list scrolls too.
+    for (int stage = 1; stage <= 12; ++stage)
+        player().saveStageStars(stage, 160);
+    struct Selector {
+        const char* name;
+        eng::Scene* (*make)(int);
+        const char* list;
+    };
+    for (const Selector& selector :
+         {Selector{"stages", &StageSelectorScene::sceneWithStage, "ws_itemList"},
+          Selector{"levels", &LevelSelectorScene::sceneWithStage, "lb_itemList"}}) {
+        SCOPED_TRACE(selector.name);
+        run(selector.make(1));
+        step(2);
+        auto* table = dynamic_cast<FQTableView*>(
+            runningLayer<TiltingLayer>()->loader->spriteWithUniqueName(selector.list));
+        ASSERT_NE(table, nullptr);
+        const eng::Rect window = table->boundingBox();
+        // Just above the list's window, and at the foot of the screen below it.
+        const eng::Vec2 header(160, window.origin.y + window.size.height + 4), footer(160, 4);
+        const std::string name = std::string(selector.name) + "-scrolled";
+        const eng::Color4B headerAtRest = shot(name, header), footerAtRest = shot(name, footer);
+        for (float by : {60.0f, 150.0f, -60.0f}) {
+            SCOPED_TRACE(by);
+            table->setContentOffset(table->contentOffset() + eng::Vec2(0, FQdistH(by)));
+            step();
+            const eng::Color4B atHeader = shot(name, header), atFooter = shot(name, footer);
+            EXPECT_EQ(std::tie(atHeader.r, atHeader.g, atHeader.b),
+                      std::tie(headerAtRest.r, headerAtRest.g, headerAtRest.b));
+            EXPECT_EQ(std::tie(atFooter.r, atFooter.g, atFooter.b),
+                      std::tie(footerAtRest.r, footerAtRest.g, footerAtRest.b));
+        }
     }
 }
 

@@ -4,7 +4,7 @@ from doclib import button, document, sprite, widget
 LB = dict(sheet='lb', document='lb.pshs')
 PT = dict(sheet='gp', document='gp.pshs')
 # Heights in points of the bands over the list's ends, soft edges included (tools/art/levels.py).
-HEADER_BAND, FOOTER_BAND = 138, 19
+HEADER_BAND, FOOTER_BAND = 136, 20
 
 
 def level_selector(height):
