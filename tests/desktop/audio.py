@@ -137,6 +137,10 @@ def main():
         if not shutil.which(tool):
             print("SKIP: %s is not installed" % tool)
             sys.exit(77)
+    formats = subprocess.run(["sox", "-h"], capture_output=True, text=True).stdout
+    if " mp3 " not in formats:
+        print("SKIP: sox reads no mp3 (libsox-fmt-mp3 is not installed)")
+        sys.exit(77)
     with tempfile.TemporaryDirectory() as work:
         xvfb, display = start_display(work)
         try:
