@@ -48,6 +48,20 @@ lh::LevelSprite* awardSprite(const std::string& picture) {
     return lh::LevelLoader::createSpriteFromSheet(picture, "sa", "sa.pshs");
 }
 
+// Under the stars, which the document puts at 20.
+constexpr int kStarOutlineZ = 19;
+
+// A star not won keeps its place as a hollow outline.
+void addStarOutline(eng::Node* parent, eng::Vec2 at, float rotation) {
+    lh::LevelSprite* outline = awardSprite("sa_starOutline");
+    if (!outline) return;
+    outline->setPosition(FQccp(at));
+    outline->setRotation(rotation);
+    outline->setScale(0);
+    parent->addChild(outline, kStarOutlineZ);
+    outline->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, FQscale(1))));
+}
+
 // Grows to 1.5 and shrinks to 0.6 while it flies to `to`, both over 0.6 s.
 eng::FiniteTimeAction* flyTo(eng::Vec2 to) {
     return eng::Spawn::create(
@@ -311,9 +325,16 @@ void StarAwardScene::fsmPopUpStarOnEnter(float) {
             star->setScale(0);
         }
     }
+    // One star leaves the places of the other two of three; two stars leave the place above them.
+    static const std::vector<Pop> kOneMissing = {{"", {72, 360}, -15, 0}, {"", {248, 360}, 15, 0}};
+    static const std::vector<Pop> kTwoMissing = {{"", {160, 380}, 0, 0}};
     const int stars = std::clamp(player_->statStars, 0, 3);
     const std::vector<Pop>* pops = stars == 1 ? &kOne : stars == 2 ? &kTwo : stars == 3 ? &kThree : nullptr;
     if (!pops) return;
+    const std::vector<Pop>* missing = stars == 1 ? &kOneMissing : stars == 2 ? &kTwoMissing : nullptr;
+    if (lh::LevelSprite* first = foundSprite(*this, "sa_star1"); missing && first && first->parent())
+        for (const Pop& place : *missing)
+            addStarOutline(first->parent(), place.to, place.rotation);
     for (const Pop& pop : *pops) {
         lh::LevelSprite* star = foundSprite(*this, pop.star);
         if (!star) continue;
