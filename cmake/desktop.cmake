@@ -57,8 +57,14 @@ if(TARGET rivavede3)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 endif()
 
-# The sheet reader's benchmark puts libspng beside our reader (a test package, not a game one).
+# The sheet reader's benchmark puts libspng beside our reader (a test package, not a game one):
+# without it that one benchmark is left out of the build, and the game builds as before.
 if(TARGET bench_picture_loading)
-    pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
-    target_link_libraries(bench_picture_loading PRIVATE PkgConfig::SPNG)
+    pkg_check_modules(SPNG QUIET IMPORTED_TARGET spng)
+    if(SPNG_FOUND)
+        target_link_libraries(bench_picture_loading PRIVATE PkgConfig::SPNG)
+    else()
+        set_target_properties(bench_picture_loading PROPERTIES EXCLUDE_FROM_ALL ON)
+        message(STATUS "libspng missing: bench_picture_loading is left out (./check installs it)")
+    endif()
 endif()
