@@ -115,7 +115,8 @@ bool SettingsStore::flush() {
     if (!impl_->database || !impl_->database->isOpen()) impl_->openDatabase();
     std::string why;
     if (!impl_->database->write(impl_->values, impl_->changed, why)) {
-        log("SettingsStore: flush of %zu changed keys failed (%s); they stay in memory for the next flush",
+        logWarning(
+            "SettingsStore: flush of %zu changed keys failed (%s); they stay in memory for the next flush",
             impl_->changed.size(), why.c_str());
         return false;
     }

@@ -45,11 +45,12 @@ SavedBoardText::Tile SavedBoardText::tileOfToken(const std::string& token) {
 std::optional<SavedBoardText::Board> SavedBoardText::read(const std::string& text, int cols, int rows,
                                                           const Slots& slots) {
     if (text.size() >= kMaxLength) {
-        eng::log("SavedBoardText: a board text of %zu characters is too long; no saved board", text.size());
+        eng::logWarning("SavedBoardText: a board text of %zu characters is too long; no saved board",
+                        text.size());
         return std::nullopt;
     }
     if (!isBoardSize(cols, rows)) {
-        eng::log("SavedBoardText: no board of %d x %d to read a saved board into", cols, rows);
+        eng::logWarning("SavedBoardText: no board of %d x %d to read a saved board into", cols, rows);
         return std::nullopt;
     }
     Board board;
