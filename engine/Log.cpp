@@ -28,16 +28,8 @@ bool wanted(LogLevel level) {
     return sinkListens.load(std::memory_order_relaxed) || level >= printFrom.load(std::memory_order_relaxed);
 }
 
-const char* prefix(LogLevel level) {
-    switch (level) {
-    case LogLevel::Error:
-        return "E/";
-    case LogLevel::Warning:
-        return "W/";
-    default:
-        return "";
-    }
-}
+// Only errors are marked: every other line reads as it always has.
+const char* prefix(LogLevel level) { return level == LogLevel::Error ? "E/" : ""; }
 
 void deliver(LogLevel level, const std::string& line) {
     std::lock_guard lock(sinkMutex());

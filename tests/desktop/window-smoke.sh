@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The host in a real window under Xvfb (no window manager): it opens, a click reaches the scene at
-# the right design point, a screenshot of the screen shows the scene, F11 fills the screen and
-# comes back with the clicks still landing right, hiding the window saves the record as the
-# phone's background does, and Escape (the back key) ends it.
+# The host in a real window under Xvfb (no window manager): it opens with its icon, a click
+# reaches the scene at the right design point, a screenshot of the screen shows the scene, F11 and
+# Alt+Enter fill the screen and F11 comes back with the clicks still landing right, hiding the
+# window saves the record as the phone's background does, and so does another window taking the
+# keyboard, and Escape (the back key) ends it.
 set -euo pipefail
 host="$1"
-for tool in Xvfb xdotool import xclock; do
+for tool in Xvfb xdotool import xclock xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -32,6 +33,8 @@ export DISPLAY=":$(cat "$work/display")"
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
+# The window carries its own icon, for the window manager to show.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "FAIL: the window has no icon"; exit 1; }
 # The loading scene comes first; click until the demo behind it answers.
 for _ in $(seq 30); do
     xdotool mousemove --window "$window" 80 360 click 1

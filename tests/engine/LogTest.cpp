@@ -32,9 +32,9 @@ private:
 
 TEST_F(LogLevelTest, StderrGetsNoticesWarningsAndErrorsUnlessAskedForMore) {
     eng::setPrintLevel(eng::LogLevel::Info);
-    EXPECT_EQ(printed(everyLevel), "info 2\nW/warning 3\nE/error 4\n");
+    EXPECT_EQ(printed(everyLevel), "info 2\nwarning 3\nE/error 4\n");
     eng::setPrintLevel(eng::LogLevel::Debug);
-    EXPECT_EQ(printed(everyLevel), "debug 1\ninfo 2\nW/warning 3\nE/error 4\n");
+    EXPECT_EQ(printed(everyLevel), "debug 1\ninfo 2\nwarning 3\nE/error 4\n");
     eng::setPrintLevel(eng::LogLevel::Error);
     EXPECT_EQ(printed(everyLevel), "E/error 4\n");
 }
@@ -64,7 +64,7 @@ TEST_F(LogLevelTest, ALineGivenAgainKeepsItsLevel) {
                   eng::logLine(eng::LogLevel::Debug, "quiet");
                   eng::logLine(eng::LogLevel::Warning, "loud");
               }),
-              "W/loud\n");
+              "loud\n");
 }
 
 } // namespace

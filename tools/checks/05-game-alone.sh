@@ -21,8 +21,9 @@ done
 configure() { # folder, pc dir, extra cmake arguments
     local out="$1" pcdir="$2"
     shift 2
-    if ! PKG_CONFIG_LIBDIR="$pcdir" cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DRV_WERROR=ON "$@" >"$out.log" 2>&1; then
+    # No optimiser and no debug information: the build is here to be proven, not run.
+    if ! PKG_CONFIG_LIBDIR="$pcdir" cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=None -DRV_WERROR=ON "$@" \
+        >"$out.log" 2>&1; then
         cat "$out.log" >&2
         echo "game-alone: configure failed in $out" >&2
         exit 1
