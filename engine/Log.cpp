@@ -29,7 +29,9 @@ bool wanted(LogLevel level) {
 }
 
 // Only errors are marked: every other line reads as it always has.
-const char* prefix(LogLevel level) { return level == LogLevel::Error ? "E/" : ""; }
+const char* prefix(LogLevel level) {
+    return level == LogLevel::Error ? "E/" : "";
+}
 
 void deliver(LogLevel level, const std::string& line) {
     std::lock_guard lock(sinkMutex());
