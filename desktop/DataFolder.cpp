@@ -22,6 +22,10 @@ DataFolder::DataFolder(const std::string& asked) {
     if (!chosen.empty() && !scratch_.empty() && std::filesystem::is_directory(chosen, error)) {
         std::filesystem::copy(chosen, scratch_, std::filesystem::copy_options::recursive, error);
         copied = !error && !std::filesystem::is_empty(scratch_, error);
+        // The copy keeps the originals' modes; the game must be able to write it.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch_, error))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, error);
     }
     if (chosen.empty())
         std::fprintf(stderr,

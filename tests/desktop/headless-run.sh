@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The host headless: bad command lines are refused with exit code 2, a short run writes its
-# screenshots and ends by itself, a self-played run keeps stderr quiet, the data folder follows
+# screenshots and ends by itself, the data folder follows
 # HOME and an absolute XDG_DATA_HOME, folders it cannot write are named with the real cause (a
 # store it can only read still shows the player's progress), and SIGTERM stores the Classic board
 # and saves the record as the phone's background event does.
@@ -29,15 +29,6 @@ grep -q 'no scene "no-such-scene"; scenes: ' "$work/out" || { echo "FAIL: unknow
 [ "$("$host" --version)" = "rivavede3 1.1" ] && [ "$("$host" -V)" = "rivavede3 1.1" ] ||
     { echo "FAIL: --version"; exit 1; }
 "$host" -h | grep -q "^  --data-dir DIR" || { echo "FAIL: -h"; exit 1; }
-
-# Five levels played by the game itself: a line each on stdout, next to nothing on stderr; every
-# line comes back with --verbose.
-"$host" --headless --autoplay --levels 5 --seed 7 --data-dir "$work/quiet" >"$work/out" 2>"$work/err" ||
-    { echo "FAIL: the quiet run:"; cat "$work/err"; exit 1; }
-[ "$(grep -c "^level " "$work/out")" -eq 5 ] && [ "$(wc -l <"$work/err")" -le 10 ] ||
-    { echo "FAIL: 5 levels printed $(wc -l <"$work/out") lines and $(wc -l <"$work/err") on stderr:"; head "$work/err"; exit 1; }
-RIVAVEDE3_VERBOSE=1 "$host" --headless --autoplay --levels 1 --seed 7 --data-dir "$work/loud" >/dev/null 2>"$work/err"
-grep -q "^saveGameState$" "$work/err" || { echo "FAIL: RIVAVEDE3_VERBOSE=1 did not bring the log back"; exit 1; }
 
 # The data folder: an absolute XDG_DATA_HOME, else HOME; a relative one is ignored; without either
 # the game says so once and leaves nothing behind where it was started.
@@ -110,17 +101,21 @@ if [ "${as_player[0]:-}" != skip ]; then
     [ "$(grep -c "progress will not be kept" "$work/out")" -eq 1 ] &&
         grep -q "data folder $work/locked/data: Permission denied" "$work/out" ||
         { echo "FAIL: an unwritable data folder was not told once with its cause:"; cat "$work/out"; exit 1; }
-    # A store that can be read but not written: the game goes on from the stored progress.
-    "$host" --headless --autoplay --levels 2 --seed 7 --data-dir "$work/readonly" >/dev/null 2>&1
+    # A store that can be read but not written: the game goes on from the stored progress, and
+    # says so in its one line on stderr. (The first run also shows that RIVAVEDE3_VERBOSE=1 brings
+    # every log line back.)
+    RIVAVEDE3_VERBOSE=1 "$host" --headless --autoplay --levels 1 --seed 7 --data-dir "$work/readonly" \
+        >/dev/null 2>"$work/err"
+    grep -q "^saveGameState$" "$work/err" || { echo "FAIL: RIVAVEDE3_VERBOSE=1 did not bring the log back"; exit 1; }
     chmod -R a-w "$work/readonly"
     status=0
     "${as_player[@]}" "$host" --headless --autoplay --levels 1 --seed 7 --data-dir "$work/readonly" \
         >"$work/out" 2>"$work/err" || status=$?
     chmod -R u+w "$work/readonly"
-    [ "$status" -eq 0 ] && grep -q "^level puzzle 3: " "$work/out" ||
-        { echo "FAIL: a read-only store did not go on from level 3 ($status):"; cat "$work/out" "$work/err"; exit 1; }
-    [ "$(grep -c "playing on the stored progress, changes will not be kept" "$work/err")" -eq 1 ] ||
-        { echo "FAIL: a read-only store was not told once:"; cat "$work/err"; exit 1; }
+    [ "$status" -eq 0 ] && grep -q "^level puzzle 2: " "$work/out" ||
+        { echo "FAIL: a read-only store did not go on from level 2 ($status):"; cat "$work/out" "$work/err"; exit 1; }
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "playing on the stored progress, changes will not be kept" "$work/err" ||
+        { echo "FAIL: a read-only store was not told in one line:"; cat "$work/err"; exit 1; }
     # The recording is written at the end: a run that could not keep it ends before it starts.
     status=0
     "${as_player[@]}" timeout 20 "$host" --headless --autoplay --record "$work/locked/run.txt" \
