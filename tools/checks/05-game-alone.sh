@@ -4,6 +4,7 @@
 # The pkg-config search path is rebuilt from links without the test packages' .pc files; the test
 # libraries CMake finds through config files are switched off by name.
 set -euo pipefail
+unset PKG_CONFIG_PATH # it would add folders back in front of the ones below
 scratch="${BUILD:-build-check}/game-alone"
 rm -rf "$scratch"
 mkdir -p "$scratch/pc-all" "$scratch/pc-no-spng"
