@@ -14,6 +14,7 @@
 #include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
+#include "player/Player.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -304,6 +305,7 @@ int Host::run() {
     std::signal(SIGINT, SIG_DFL);
     if (record_) {
         record_->endFrame = static_cast<unsigned long>(frameNumber_);
+        record_->lessons = Player::sharedPlayer()->lessonsShownThisRun;
         std::string error;
         if (!record_->write(options_.recordFile, error)) {
             std::fprintf(stderr, "rivavede3: %s\n", error.c_str());

@@ -13,7 +13,7 @@ bool InputRecording::write(const std::string& path, std::string& error) const {
     std::ofstream out(path, std::ios::trunc);
     if (out) {
         out << kHeader << "\nseed " << seed << "\nstart " << start << "\ntall " << (tall ? 1 : 0)
-            << "\nlevels " << levels << "\n";
+            << "\nlevels " << levels << "\nlessons " << lessons << "\n";
         for (const Timed& timed : events)
             out << timed.frame << ' ' << timed.event.text() << '\n';
         out << "end " << endFrame << '\n';
@@ -63,6 +63,8 @@ std::optional<InputRecording> InputRecording::read(const std::string& path, std:
             recording.tall = rest == "1";
         } else if (key == "levels") {
             if (!(std::istringstream(rest) >> recording.levels)) return bad("levels needs a number");
+        } else if (key == "lessons") {
+            if (!(std::istringstream(rest) >> recording.lessons)) return bad("lessons needs a number");
         } else if (key == "end") {
             if (!(std::istringstream(rest) >> recording.endFrame)) return bad("end needs a frame");
             ended = true;

@@ -20,6 +20,7 @@ struct InputRecording {
     std::string start = "title"; // "title", "classic", "puzzle:L" or "libra:L"
     bool tall = false;
     long levels = -1;
+    int lessons = 0; // the lessons shown while it was recorded, a lessonBit each
     std::vector<Timed> events;
     unsigned long endFrame = 0;
 

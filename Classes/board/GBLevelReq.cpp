@@ -7,6 +7,7 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "board/StarPace.h"
 #include "engine/Actions.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
@@ -458,11 +459,11 @@ int GBLevelReq::starsForLevel(int levelKind, float elapsedSeconds, int movesUsed
     switch (levelKind) {
     case LEVEL_KIND_TIME:
     case LEVEL_KIND_COUNT:
-        return elapsedSeconds <= 120 ? 3 : elapsedSeconds <= 150 ? 2 : 1;
-    case LEVEL_KIND_LOCK:
-        return movesUsed <= tenthsOf(params.lockClearMoves, 9) ? 3
-               : movesUsed <= params.lockClearMoves            ? 2
-                                                               : 1;
+    case LEVEL_KIND_LOCK: {
+        const auto [three, two] = StarPace::limitsOf(levelKind, params);
+        const float measured = levelKind == LEVEL_KIND_LOCK ? static_cast<float>(movesUsed) : elapsedSeconds;
+        return measured <= static_cast<float>(three) ? 3 : measured <= static_cast<float>(two) ? 2 : 1;
+    }
     case LEVEL_KIND_LIBRA:
         return libraLimitHits <= 1 ? 3 : libraLimitHits <= 3 ? 2 : 1;
     default:

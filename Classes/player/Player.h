@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/LessonKinds.h"
 #include "engine/Ref.h"
 
 class Player : public eng::Ref {
@@ -68,6 +69,12 @@ public:
     bool isHintArrowOn() const { return hintArrowOn_; }
     void setHintArrowOn(bool on) { hintArrowOn_ = on; }
 
+    // Lessons are shown once each; the settings dialog can bring them all back.
+    bool isLessonSeen(LESSON lesson) const { return (lessonsSeen_ & lessonBit(lesson)) != 0; }
+    void markLessonSeen(LESSON lesson);
+    bool anyLessonUnseen() const { return (lessonsSeen_ & kAllLessons) != kAllLessons; }
+    void setAllLessonsSeen(bool seen) { lessonsSeen_ = seen ? kAllLessons : 0; }
+
     int genHashValue() const;
     static int hashNumber(int64_t value, int previous);
 
@@ -106,6 +113,7 @@ public:
     int statStars = 0;
     int previousLives = 0;
     int previousBonusProgress = 0;
+    int lessonsShownThisRun = 0; // a lessonBit each, for the input recording
 
 private:
     Player() = default;
@@ -125,4 +133,5 @@ private:
     std::array<std::array<int, kCandyColors + 1>, kSlots> tileProgress_{}; // by colour 1..8
     std::array<int, kChainSlots> chainCounts_{};
     bool hintArrowOn_ = true;
+    int lessonsSeen_ = 0;
 };
