@@ -28,6 +28,14 @@ constexpr float kFillTime = 0.5f;
 constexpr uint32_t kCandyColourBits = 0x1FE; // colours 1 to 8
 
 constexpr eng::Vec2 kIconPoint{-1, 4};
+// A count stands beside its icon, never over it: the icon moves left, the count to its upper
+// right, above the large bar's end.
+constexpr eng::Vec2 kCountedIconPoint{-13, 4};
+constexpr eng::Vec2 kTargetCountPoint{0, 13};
+// Fill Up: one column per colour, its icon left and its count right over its bar.
+constexpr float kColourPitch = 44;
+constexpr float kColourIconShift = -10;
+constexpr float kColourCountShift = 3;
 constexpr eng::Vec2 kLargeBarPoint{50, -3};
 // Where the fill of the large bar starts and how much of the frame it spans.
 constexpr float kLargeBarStart = 0.053f;
@@ -100,13 +108,13 @@ eng::LabelBMFont* GBLevelReq::addLabel(float fontScale, eng::Vec2 anchor, eng::V
 }
 
 void GBLevelReq::setupBackground() {
-    targetLabel = addLabel(0.6f, {0.55f, 0.5f}, {-2, 3}, 20);
-    doneTick = addPicture("gp_getCountTick", kIconPoint, 1, 30);
+    targetLabel = addLabel(0.6f, {0, 0.5f}, kTargetCountPoint, 20);
+    doneTick = addPicture("gp_getCountTick", kCountedIconPoint, 1, 30);
     show(doneTick, false);
     scoreLabel = addLabel(0.5f, {0.38f, 0.5f}, {45, 11}, 20);
 
-    const auto icon = [this](const char* picture) {
-        if (lh::LevelSprite* sprite = addPicture(picture, kIconPoint, 0.6f, 10)) breathEffectOnSprite(sprite);
+    const auto icon = [this](const char* picture, eng::Vec2 at = kCountedIconPoint) {
+        if (lh::LevelSprite* sprite = addPicture(picture, at, 0.6f, 10)) breathEffectOnSprite(sprite);
     };
     switch (params->levelKind) {
     case LEVEL_KIND_SCORE:
@@ -114,7 +122,8 @@ void GBLevelReq::setupBackground() {
         setupLargeProgressBarAt(kLargeBarPoint, PROGRESS_MARKER_NONE);
         break;
     case LEVEL_KIND_TIME:
-        icon("gp_clockBelow");
+        // The seconds left sit inside the clock, which has room for them.
+        icon("gp_clockBelow", kIconPoint);
         if (lh::LevelSprite* clock =
                 lh::LevelLoader::createSpriteFromSheet("gp_timer", kSheet, kSheetDocument)) {
             timerRadial = eng::ProgressTimer::create(clock);
@@ -163,10 +172,11 @@ void GBLevelReq::setupFillUp() {
     requiredColours.clear();
     for (int colour = 1; colour <= GameParams::kCandyColors; ++colour) {
         if (params->levelTileReq[colour] <= 0) continue;
-        const float x = 37.5f * static_cast<float>(requiredColours.size());
+        const float x = kColourPitch * static_cast<float>(requiredColours.size());
         RequiredColour required;
         required.colour = colour;
-        required.icon = addPicture(FQString::stringWithFormat("gp_targetCandy%d", colour), {x, 8}, 0.6f, 10);
+        required.icon = addPicture(FQString::stringWithFormat("gp_targetCandy%d", colour),
+                                   {x + kColourIconShift, 8}, 0.6f, 10);
         if (required.icon) breathEffectOnSprite(required.icon);
         addPicture("gp_barBelow1", {x, -13}, 1, 0);
         required.fill = addPicture("gp_barAbove1", {x, -13}, 1, 1);
@@ -175,8 +185,8 @@ void GBLevelReq::setupFillUp() {
             required.fill->setScaleX(0);
         }
         addPicture("gp_barFrame1", {x, -13}, 1, 2);
-        required.countLabel = addLabel(0.6f, {0.55f, 0.55f}, {x, 8}, 20);
-        required.tick = addPicture("gp_getCountTick", {x, 8}, 1, 30);
+        required.countLabel = addLabel(0.55f, {0, 0.55f}, {x + kColourCountShift, 8}, 20);
+        required.tick = addPicture("gp_getCountTick", {x + kColourIconShift, 8}, 1, 30);
         show(required.tick, false);
         requiredColours.push_back(required);
     }

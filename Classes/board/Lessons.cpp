@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kFingerRadius = 11;
+constexpr float kFingerRadius = 12;
 constexpr float kFingerShow = 0.25f;
 constexpr float kFingerSlide = 1.1f;
 constexpr float kFingerRest = 0.5f;
@@ -124,7 +124,7 @@ eng::Node* Lessons::makeLine(const std::string& text) const {
     line->addChild(band);
     if (eng::LabelBMFont* label =
             eng::LabelBMFont::create(text, "white.fnt", 0, eng::TextAlignment::Center)) {
-        label->setScale(FQFontScaleBM(0.42f));
+        label->setScale(FQFontScaleBM(0.5f));
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(centre);
         // A long line is narrowed to fit the band rather than cut.

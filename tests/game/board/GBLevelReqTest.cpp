@@ -11,6 +11,7 @@
 #include "FQFramework.x9/util/FQStorage.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "leveldoc/LevelBatch.h"
 #include "leveldoc/LevelSprite.h"
 
 namespace {
@@ -40,6 +41,43 @@ protected:
     }
 };
 
+// Every count stands beside its own icon: no count covers an icon, nor another count.
+TEST_F(GBLevelReqTest, CountsAndIconsDoNotCoverEachOther) {
+    const auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        const eng::Rect both = a.intersection(b);
+        return both.size.width > 0 && both.size.height > 0;
+    };
+    const auto expectApart = [&](const std::vector<eng::Rect>& boxes) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " and " << j;
+    };
+    params().levelTileReq = {};
+    for (int colour : {2, 5, 7})
+        params().levelTileReq[colour] = 30;
+    GBLevelReq& fillUp = panelFor(GAME_MODE_PUZZLE, LEVEL_KIND_COUNT);
+    fillUp.showTarget();
+    std::vector<eng::Rect> boxes;
+    for (const GBLevelReq::RequiredColour& required : fillUp.requiredColours) {
+        EXPECT_EQ(required.countLabel->string(), "30");
+        boxes.push_back(required.icon->boundingBox());
+        boxes.push_back(required.countLabel->boundingBox());
+    }
+    expectApart(boxes);
+
+    for (const int kind : {LEVEL_KIND_SPECIAL, LEVEL_KIND_LOCK, LEVEL_KIND_STONE}) {
+        SCOPED_TRACE(kind);
+        GBLevelReq& panel = panelFor(GAME_MODE_PUZZLE, kind);
+        panel.locksLeft = panel.stonesLeft = 90;
+        panel.showTarget();
+        std::vector<eng::Rect> parts = {panel.targetLabel->boundingBox(), panel.scoreLabel->boundingBox()};
+        for (const eng::Node* child : panel.batch->children())
+            if (child->zOrder() == 10) parts.push_back(child->boundingBox()); // the icon
+        ASSERT_EQ(parts.size(), 3u);
+        expectApart(parts);
+    }
+}
+
 TEST_F(GBLevelReqTest, FillUpIsMetWhenEveryRequiredColourIsReached) {
     params().levelTileReq = {};
     for (int colour : {2, 5, 7})
@@ -47,7 +85,6 @@ TEST_F(GBLevelReqTest, FillUpIsMetWhenEveryRequiredColourIsReached) {
     GBLevelReq& panel = panelFor(GAME_MODE_PUZZLE, LEVEL_KIND_COUNT);
     ASSERT_EQ(panel.requiredColours.size(), 3u);
     EXPECT_EQ(panel.requiredColours[2].colour, 7);
-    EXPECT_EQ(panel.requiredColours[1].icon->position().x, FQdistWH(37.5f, 8).x);
 
     player().saveLevelTileProgress(2, 40);
     player().saveLevelTileProgress(5, 30);

@@ -15,7 +15,7 @@ DOCUMENT = document([
            properties={'FntFile': 'white.fnt', 'DefaultText': 'Pick your favourite'}, scale=0.6, **DL),
     sprite('dl_favoriteCharacter', 'dl_favoriteCharacter', (160, 255), z=20, **DL),
     *CANDIES,
-    widget('LHLabelBMFont', 'bn_lesson', 'fixPt', (160, 168), z=12, visible=False,
-           properties={'FntFile': 'glass.fnt', 'DefaultText': "Its candies burst for points at the level's end"},
-           scale=0.3, **DL),
+    widget('LHLabelBMFont', 'bn_lesson', 'fixPt', (160, 177), z=12, visible=False,
+           properties={'FntFile': 'glass.fnt', 'DefaultText': "Your colour's candies burst for points at the level's end"},
+           scale=0.28, **DL),
 ])

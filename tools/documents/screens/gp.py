@@ -10,7 +10,7 @@ DOCUMENT = document([
     widget('LHLabelBMFont', 'gp_coins', 'fixPt', (46, 455), sheet='gp', document='gp.pshs', z=21, properties={'DefaultText': '3'}),
     # The seconds or moves a level's stars are measured by, against the next star's limit.
     widget('LHLabelBMFont', 'gp_starPace', 'fixPt', (62, 433), sheet='gp', document='gp.pshs', z=21, visible=False,
-           properties={'DefaultText': 'Time 0 / 120'}, scale=0.45),
+           properties={'DefaultText': 'Time 0 / 120'}, scale=0.5),
     widget('LHLabelBMFont', 'levelLabel', 'fixPt', (100, 456), sheet='gp', document='gp.pshs', z=21, properties={'DefaultText': 'Lv 1'}, scale=0.8),
     sprite('gp_levelup', 'gp_levelup', (160, 240), sheet='upperLayer', document='gp.pshs', z=30, visible=False),
     button('test_show', 'test_show', (25, 18), sheet='upperLayer', document='gp.pshs', z=25),
