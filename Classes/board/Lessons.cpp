@@ -30,10 +30,11 @@ void fadeAway(eng::Node* node, float after) {
 } // namespace
 
 Lessons* Lessons::create(Player* player) {
-    return eng::createAutoreleased(new Lessons, [player](Lessons* lessons) { return lessons->init(player); });
+    return eng::createAutoreleased(new Lessons,
+                                   [player](Lessons* lessons) { return lessons->initWithPlayer(player); });
 }
 
-bool Lessons::init(Player* player) {
+bool Lessons::initWithPlayer(Player* player) {
     if (!eng::Node::init() || !player) return false;
     player_ = player;
     return true;

@@ -39,7 +39,7 @@ public:
     bool isShowing() const { return shown_ != nullptr; }
 
 private:
-    bool init(Player* player);
+    bool initWithPlayer(Player* player);
     eng::Node* makeLine(const std::string& text) const;
     eng::Node* makeFinger(eng::Vec2 from, eng::Vec2 to) const;
     void finish();
