@@ -29,6 +29,8 @@ constexpr int kBackgroundTag = 9991;
 constexpr float kBackgroundFade = 3.0f;
 constexpr float kArtTile = TileClass::kArtTileSize;
 constexpr float kPopUpRise = 25;
+// How far a plate's picture stops short of its cell's edge, as a share of the cell.
+constexpr float kPlateMargin = 0.04f;
 constexpr int kPopUpScoreTag = 9992;
 
 struct Compliment {
@@ -129,7 +131,9 @@ void GameBoard::placeTilePlates() {
 }
 
 void GameBoard::setGameAreaClippingMask() {
-    clipRects = BoardOutline::clipRectangles(slots, cols, rows, params->tileSize);
+    const float tile = params->tileSize;
+    clipRects = BoardOutline::insetAtTheFrame(BoardOutline::clipRectangles(slots, cols, rows, tile), slots,
+                                              cols, rows, tile, tile * kPlateMargin);
     if (clipNode) clipNode->setClippingMask(clipRects);
 }
 
