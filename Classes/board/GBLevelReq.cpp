@@ -7,8 +7,11 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "board/CountBacking.h"
 #include "board/StarPace.h"
+#include "core/TileColors.h"
 #include "engine/Actions.h"
+#include "engine/DrawNode.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
@@ -28,14 +31,10 @@ constexpr float kFillTime = 0.5f;
 constexpr uint32_t kCandyColourBits = 0x1FE; // colours 1 to 8
 
 constexpr eng::Vec2 kIconPoint{-1, 4};
-// A count stands beside its icon, never over it: the icon moves left, the count to its upper
-// right, above the large bar's end.
-constexpr eng::Vec2 kCountedIconPoint{-13, 4};
-constexpr eng::Vec2 kTargetCountPoint{0, 13};
-// Fill Up: one column per colour, its icon left and its count right over its bar.
-constexpr float kColourPitch = 44;
-constexpr float kColourIconShift = -10;
-constexpr float kColourCountShift = 3;
+// Between the icons and the counts.
+constexpr int kBackingZ = 15;
+// The plate of a count that names no candy.
+constexpr eng::Color3B kPlainTint{120, 70, 130};
 constexpr eng::Vec2 kLargeBarPoint{50, -3};
 // Where the fill of the large bar starts and how much of the frame it spans.
 constexpr float kLargeBarStart = 0.053f;
@@ -107,14 +106,27 @@ eng::LabelBMFont* GBLevelReq::addLabel(float fontScale, eng::Vec2 anchor, eng::V
     return label;
 }
 
+eng::DrawNode* GBLevelReq::addBacking() {
+    eng::DrawNode* backing = CountBacking::create();
+    if (backing) addChild(backing, kBackingZ);
+    return backing;
+}
+
+void GBLevelReq::fitBackings() {
+    CountBacking::fit(targetBacking, targetLabel, kPlainTint);
+    for (const RequiredColour& required : requiredColours)
+        CountBacking::fit(required.countBacking, required.countLabel, candyTintOfSubType(required.colour));
+}
+
 void GBLevelReq::setupBackground() {
-    targetLabel = addLabel(0.6f, {0, 0.5f}, kTargetCountPoint, 20);
-    doneTick = addPicture("gp_getCountTick", kCountedIconPoint, 1, 30);
+    targetLabel = addLabel(0.6f, {0.55f, 0.5f}, {-2, 3}, 20);
+    targetBacking = addBacking();
+    doneTick = addPicture("gp_getCountTick", kIconPoint, 1, 30);
     show(doneTick, false);
     scoreLabel = addLabel(0.5f, {0.38f, 0.5f}, {45, 11}, 20);
 
-    const auto icon = [this](const char* picture, eng::Vec2 at = kCountedIconPoint) {
-        if (lh::LevelSprite* sprite = addPicture(picture, at, 0.6f, 10)) breathEffectOnSprite(sprite);
+    const auto icon = [this](const char* picture) {
+        if (lh::LevelSprite* sprite = addPicture(picture, kIconPoint, 0.6f, 10)) breathEffectOnSprite(sprite);
     };
     switch (params->levelKind) {
     case LEVEL_KIND_SCORE:
@@ -122,8 +134,7 @@ void GBLevelReq::setupBackground() {
         setupLargeProgressBarAt(kLargeBarPoint, PROGRESS_MARKER_NONE);
         break;
     case LEVEL_KIND_TIME:
-        // The seconds left sit inside the clock, which has room for them.
-        icon("gp_clockBelow", kIconPoint);
+        icon("gp_clockBelow");
         if (lh::LevelSprite* clock =
                 lh::LevelLoader::createSpriteFromSheet("gp_timer", kSheet, kSheetDocument)) {
             timerRadial = eng::ProgressTimer::create(clock);
@@ -166,17 +177,17 @@ void GBLevelReq::setupBackground() {
         eng::log("GBLevelReq: level kind %d has no objective panel", params->levelKind);
         break;
     }
+    fitBackings();
 }
 
 void GBLevelReq::setupFillUp() {
     requiredColours.clear();
     for (int colour = 1; colour <= GameParams::kCandyColors; ++colour) {
         if (params->levelTileReq[colour] <= 0) continue;
-        const float x = kColourPitch * static_cast<float>(requiredColours.size());
+        const float x = 37.5f * static_cast<float>(requiredColours.size());
         RequiredColour required;
         required.colour = colour;
-        required.icon = addPicture(FQString::stringWithFormat("gp_targetCandy%d", colour),
-                                   {x + kColourIconShift, 8}, 0.6f, 10);
+        required.icon = addPicture(FQString::stringWithFormat("gp_targetCandy%d", colour), {x, 8}, 0.6f, 10);
         if (required.icon) breathEffectOnSprite(required.icon);
         addPicture("gp_barBelow1", {x, -13}, 1, 0);
         required.fill = addPicture("gp_barAbove1", {x, -13}, 1, 1);
@@ -185,8 +196,9 @@ void GBLevelReq::setupFillUp() {
             required.fill->setScaleX(0);
         }
         addPicture("gp_barFrame1", {x, -13}, 1, 2);
-        required.countLabel = addLabel(0.55f, {0, 0.55f}, {x + kColourCountShift, 8}, 20);
-        required.tick = addPicture("gp_getCountTick", {x + kColourIconShift, 8}, 1, 30);
+        required.countLabel = addLabel(0.6f, {0.55f, 0.55f}, {x, 8}, 20);
+        required.countBacking = addBacking();
+        required.tick = addPicture("gp_getCountTick", {x, 8}, 1, 30);
         show(required.tick, false);
         requiredColours.push_back(required);
     }
@@ -366,6 +378,7 @@ bool GBLevelReq::showTarget() {
     default:
         break;
     }
+    fitBackings();
     evaluateLargeProgressBarColor();
     return evaulateLevelCompleted();
 }
