@@ -15,6 +15,7 @@
 #include "android/AppEntry.h"
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
+#include "player/Player.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -343,6 +344,7 @@ int Host::run() {
     if (replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame)) checkLevelLine({}, true);
     if (record_) {
         record_->endFrame = static_cast<unsigned long>(frameNumber_);
+        record_->lessons = Player::sharedPlayer()->lessonsShownThisRun;
         std::string error;
         if (!record_->write(options_.recordFile, error)) {
             std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
