@@ -17,8 +17,9 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 const char* HostOptions::usage() {
     return "usage: rivavede3 [--headless] [--frames N] [--screenshot-every N --screenshots DIR]\n"
            "                 [--data-dir DIR] [--resources DIR] [--scale F] [--tall] [--scene NAME]\n"
-           "                 [--autoplay] [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
-           "                 [--record FILE | --replay FILE] [--version] [--help]\n"
+           "                 [--autoplay] [--autoplay-style strong|casual]\n"
+           "                 [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
+           "                 [--record FILE | --replay FILE] [--level-params] [--version] [--help]\n"
            "  Escape or Backspace: back key; arrow keys: tilt; F11: full screen; mouse: finger.\n";
 }
 
@@ -101,6 +102,16 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             ok = noValue(options.version);
         } else if (flag == "--autoplay") {
             ok = noValue(options.autoplay);
+        } else if (flag == "--level-params") {
+            ok = noValue(options.levelParams);
+        } else if (flag == "--autoplay-style") {
+            const std::string* text = value();
+            ok = text != nullptr;
+            if (ok && *text != "strong" && *text != "casual") {
+                error = "--autoplay-style needs strong or casual, not \"" + *text + "\"";
+                ok = false;
+            }
+            if (ok) options.casualPlayer = *text == "casual";
         } else if (flag == "--frames") {
             ok = count(options.frames);
         } else if (flag == "--levels") {

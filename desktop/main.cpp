@@ -11,6 +11,7 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FirstScene.h"
 #include "Host.h"
+#include "LevelTable.h"
 #include "WritableFolder.h"
 #include "android/AppEntry.h"
 #include "engine/AudioEngine.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kLargeAllocation = 256 * 1024;
+// The numbered Puzzle levels, each on a layout of its own.
+constexpr int kPuzzleLevels = 600;
 
 // The record's version (Player::checkVersion) and the program's are one.
 constexpr const char* kVersion = "1.1";
@@ -126,6 +129,12 @@ int main(int argc, char** argv) {
         files->setWritablePath(scratchData.string());
     } else {
         files->setWritablePath(dataDir);
+    }
+
+    if (options->levelParams) {
+        std::printf("%s", LevelTable::puzzleCsv(1, kPuzzleLevels).c_str());
+        eng::resetSingletons();
+        return 0;
     }
 
     Host host(*options);
