@@ -92,6 +92,51 @@ TEST(MovePlannerTest, TheTurnedBoardHoldsEachMatchedTileWhereTheSearchSaysItLand
     }
 }
 
+TEST(MovePlannerTest, LooksOneMoveAheadOverTheTilesInView) {
+    // Two moves, three candies each. Row 2 turned by two takes the 3s at the bottom; row 1 turned
+    // by one takes the 6s higher up, and the 1 that falls beside the other 1 of row 2 leaves a
+    // move of three 1s. Weighing only the match, the lower one would win.
+    const int colours[5][4] = {{1, 7, 3, 3}, {6, 4, 2, 6}, {6, 1, 3, 7}, {3, 5, 1, 5}, {3, 5, 4, 6}};
+    MoveSearch::Board board;
+    board.cols = 4;
+    board.rows = 5;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 4; ++x) {
+            board.slots[cellIndex(x, y)] = 1;
+            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
+        }
+    const auto choice = MovePlanner::choose(board, MovePlanner::Goal{});
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->rows);
+    EXPECT_EQ(choice->move.line, 1);
+    EXPECT_EQ(choice->move.cells, 1);
+}
+
+TEST(MovePlannerTest, AFallingTileThatCompletesAGroupCountsAsACascade) {
+    // Row 3 turned by two lines up three 2s in column 1; the 7 above them falls beside two 7s.
+    // Row 1 turned by one takes three 6s and nothing follows.
+    const int colours[5][4] = {{6, 7, 4, 5}, {6, 2, 7, 6}, {1, 2, 3, 4}, {7, 3, 4, 2}, {5, 5, 7, 6}};
+    MoveSearch::Board board;
+    board.cols = 4;
+    board.rows = 5;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 4; ++x) {
+            board.slots[cellIndex(x, y)] = 1;
+            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
+        }
+    for (const auto style : {MovePlanner::Style::Strong, MovePlanner::Style::Casual}) {
+        const auto choice = MovePlanner::choose(board, MovePlanner::Goal{}, style);
+        ASSERT_TRUE(choice);
+        EXPECT_TRUE(choice->rows);
+        EXPECT_EQ(choice->move.line, 3);
+        EXPECT_EQ(choice->move.cells, 2);
+        // Three tiles, then three more at twice the points.
+        EXPECT_GE(choice->value, 3 * 10 + 3 * 20);
+    }
+}
+
 TEST(MovePlannerTest, OnALibraLevelTheChoiceMovesTheBalanceTowardsTheMiddle) {
     // Colour 1 counts for the left plate, 2 for the right: row 1 turned left takes three 1s,
     // column 3 turned up three 2s. Leaning right, the planner takes the 1s; leaning left, the 2s.
