@@ -300,9 +300,12 @@ std::optional<MovePlanner::Choice> MovePlanner::choose(const Board& board, const
     const auto best = std::max_element(choices.begin(), choices.end(),
                                        [](const Choice& a, const Choice& b) { return a.value < b.value; });
     if (style == Style::Strong) return *best;
+    // Within a share of the best's size below it, so that the best is always among them, even
+    // when every move costs something (a libra pushed further out).
+    const int floor = best->value - std::max(std::abs(best->value), 1) * (100 - kCasualPercent) / 100;
     std::vector<Choice> good;
     for (const Choice& choice : choices)
-        if (choice.value * 100 >= best->value * kCasualPercent) good.push_back(choice);
+        if (choice.value >= floor) good.push_back(choice);
     std::minstd_rand draw(boardHash(board));
     return good[draw() % good.size()];
 }

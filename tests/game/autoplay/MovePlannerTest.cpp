@@ -166,6 +166,15 @@ TEST(MovePlannerTest, OnALibraLevelTheChoiceMovesTheBalanceTowardsTheMiddle) {
                                                               goal.libraRight);
         EXPECT_LT(std::abs(diff), std::abs(lean)) << "leaning " << lean;
     }
+    // Every colour on the left plate while it leans left: each move costs, and still one is made.
+    goal.libraLeft = 0x3E;
+    goal.libraRight = 0;
+    goal.libraDiff = -10;
+    for (const auto style : {MovePlanner::Style::Strong, MovePlanner::Style::Casual}) {
+        const auto choice = MovePlanner::choose(board, goal, style);
+        ASSERT_TRUE(choice);
+        EXPECT_LT(choice->value, 0);
+    }
 }
 
 } // namespace
