@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
@@ -21,6 +22,11 @@ BoardView BoardView::of(const GameBoard& board) {
     goal.libraDiff = board.player->libraDiff();
     goal.libraLeft = board.params->libraLeftMask;
     goal.libraRight = board.params->libraRightMask;
+    goal.score = board.player->levelScore();
+    if (board.levelReq && board.levelReq->progressMarker == PROGRESS_MARKER_SCORE)
+        goal.star3Score = board.params->star3Score;
+    if (goal.levelKind == LEVEL_KIND_SPECIAL)
+        goal.specialsLeft = std::max(0, board.params->levelSpecialReq() - board.player->levelSpecialCount);
     if (goal.levelKind == LEVEL_KIND_COUNT)
         for (int colour = 1; colour <= kColours; ++colour)
             goal.wanted[colour] = std::max(0, board.params->getLevelTileReq(colour) -

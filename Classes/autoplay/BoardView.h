@@ -20,6 +20,11 @@ struct BoardView {
         uint32_t libraLeft = 0, libraRight = 0;
         // Fill Up: candies of each colour (1..8) the panel still asks for.
         std::array<int, kColours + 1> wanted{};
+        // Special candies the panel still asks for.
+        int specialsLeft = 0;
+        // The top bar's score, and the three-star mark on the panel's bar (0 where there is none).
+        int score = 0;
+        int star3Score = 0;
     };
 
     bool awaitingMove = false; // the board waits for a touch, with no dialog over it

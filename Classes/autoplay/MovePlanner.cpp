@@ -28,6 +28,9 @@ constexpr int kNextMoveShare = 2;
 constexpr int kLongestCascade = 6;
 // Colours from here on stand for tiles not yet seen: each unlike any other, so none is counted.
 constexpr int kFirstUnseen = 16;
+// Where the stars count the score the level has when its objective is met, a move that would meet
+// it short of the three-star mark is put off while any other move is left.
+constexpr int kMeetsGoalTooSoon = -100000;
 // Casual takes any move worth at least this share of the best.
 constexpr int kCasualPercent = 50;
 
@@ -42,6 +45,7 @@ public:
 
     int value() const {
         int total = value_;
+        if (holdsBackGoal() && metGoal()) total += kMeetsGoalTooSoon;
         if (goal_.levelKind == LEVEL_KIND_LIBRA)
             total += kPerLibraStep * (std::abs(startDiff_) - std::abs(goal_.libraDiff));
         return total;
@@ -138,14 +142,19 @@ private:
         const bool special = kind == TILE_TYPE_CANDY && colour == 0;
         value_ += (special ? 10 : 1) * kPerTile * chain;
         const int level = goal_.levelKind;
+        // While the score is held back for stars, the goal is worth no more than points.
+        const int serves = holdsBackGoal() ? 0 : kServesGoal;
         if (kind == TILE_TYPE_LOCK && (level == LEVEL_KIND_LOCK || level == LEVEL_KIND_LOCK_STONE))
             value_ += kServesGoal;
         if (goal_.stones[cell] &&
             (level == LEVEL_KIND_STONE || level == LEVEL_KIND_LOCK_STONE || level == LEVEL_KIND_STONE_FILL)) {
-            value_ += kServesGoal;
+            value_ += serves;
             goal_.stones[cell] = 0;
         }
-        if (special && level == LEVEL_KIND_SPECIAL) value_ += kServesGoal;
+        if (special && level == LEVEL_KIND_SPECIAL) {
+            value_ += serves;
+            goal_.specialsLeft = std::max(0, goal_.specialsLeft - 1);
+        }
         if (seen && colour >= 1 && colour <= BoardView::kColours && goal_.wanted[colour] > 0) {
             --goal_.wanted[colour];
             value_ += kWantedCandy;
@@ -154,6 +163,22 @@ private:
             goal_.libraDiff = GBLevelReq::libraDiffAfterRemoving(goal_.libraDiff, colour, goal_.libraLeft,
                                                                  goal_.libraRight);
         board_.kinds[cell] = 0;
+        goal_.score += (special ? 10 : 1) * kPerTile * chain;
+    }
+
+    // On the kinds whose stars come from the score, while it is short of three stars.
+    bool holdsBackGoal() const {
+        const int level = goal_.levelKind;
+        return startGoal_.star3Score > 0 && startGoal_.score < startGoal_.star3Score &&
+               (level == LEVEL_KIND_SPECIAL || level == LEVEL_KIND_STONE || level == LEVEL_KIND_LOCK_STONE ||
+                level == LEVEL_KIND_STONE_FILL);
+    }
+    // The objective is met by what was taken, and the score is still short of three stars.
+    bool metGoal() const {
+        if (goal_.score >= goal_.star3Score) return false;
+        if (goal_.levelKind == LEVEL_KIND_SPECIAL) return goal_.specialsLeft == 0;
+        return std::none_of(goal_.stones.begin(), goal_.stones.end(),
+                            [](uint8_t stone) { return stone != 0; });
     }
 
     // The cells of every group of three or more seen tiles of one colour.
@@ -193,6 +218,7 @@ private:
 
     Board board_;
     MovePlanner::Goal goal_;
+    const MovePlanner::Goal startGoal_ = goal_;
     int startDiff_ = goal_.libraDiff;
     int value_ = 0;
 };

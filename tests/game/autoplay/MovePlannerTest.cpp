@@ -137,6 +137,38 @@ TEST(MovePlannerTest, AFallingTileThatCompletesAGroupCountsAsACascade) {
     }
 }
 
+TEST(MovePlannerTest, PutsOffTheLastBiscuitUntilTheScoreReachesThreeStars) {
+    // The board of the cascade above, with the one biscuit left under (2, 4), which only the
+    // cascade of row 3 takes. The stars count the score at the moment the last biscuit goes.
+    const int colours[5][4] = {{6, 7, 4, 5}, {6, 2, 7, 6}, {1, 2, 3, 4}, {7, 3, 4, 2}, {5, 5, 7, 6}};
+    MoveSearch::Board board;
+    board.cols = 4;
+    board.rows = 5;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 4; ++x) {
+            board.slots[cellIndex(x, y)] = 1;
+            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
+        }
+    MovePlanner::Goal goal;
+    goal.levelKind = LEVEL_KIND_STONE;
+    goal.stones[cellIndex(2, 4)] = 1;
+    goal.star3Score = 12000;
+    struct Case {
+        int score;
+        int line; // the row the planner turns
+    };
+    for (const Case c : {Case{11000, 1}, Case{12000, 3}}) {
+        goal.score = c.score;
+        for (const auto style : {MovePlanner::Style::Strong, MovePlanner::Style::Casual}) {
+            const auto choice = MovePlanner::choose(board, goal, style);
+            ASSERT_TRUE(choice);
+            EXPECT_TRUE(choice->rows);
+            EXPECT_EQ(choice->move.line, c.line) << "score " << c.score;
+        }
+    }
+}
+
 TEST(MovePlannerTest, OnALibraLevelTheChoiceMovesTheBalanceTowardsTheMiddle) {
     // Colour 1 counts for the left plate, 2 for the right: row 1 turned left takes three 1s,
     // column 3 turned up three 2s. Leaning right, the planner takes the 1s; leaning left, the 2s.
