@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "autoplay/MovePlanner.h"
 #include "board/GBLevelReq.h"
@@ -24,6 +25,25 @@ MoveSearch::Board randomBoard(std::mt19937& random, int cols, int rows) {
         }
     return board;
 }
+
+// A board of candies filling every slot, one row of colours at a time, top row first.
+MoveSearch::Board candies(const std::vector<std::vector<int>>& colours) {
+    MoveSearch::Board board;
+    board.rows = static_cast<int>(colours.size());
+    board.cols = static_cast<int>(colours[0].size());
+    for (int y = 0; y < board.rows; ++y)
+        for (int x = 0; x < board.cols; ++x) {
+            board.slots[cellIndex(x, y)] = 1;
+            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
+            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
+        }
+    return board;
+}
+
+// Row 3 turned by two lines up three 2s in column 1, and the 7 above them falls beside two 7s;
+// row 1 turned by one takes three 6s and nothing follows. No other move makes a match.
+const std::vector<std::vector<int>> kCascadeBoard = {
+    {6, 7, 4, 5}, {6, 2, 7, 6}, {1, 2, 3, 4}, {7, 3, 4, 2}, {5, 5, 7, 6}};
 
 TEST(MovePlannerTest, TheChosenMoveServesTheLevelWheneverAnyMoveCan) {
     std::mt19937 random(11);
@@ -96,16 +116,8 @@ TEST(MovePlannerTest, LooksOneMoveAheadOverTheTilesInView) {
     // Two moves, three candies each. Row 2 turned by two takes the 3s at the bottom; row 1 turned
     // by one takes the 6s higher up, and the 1 that falls beside the other 1 of row 2 leaves a
     // move of three 1s. Weighing only the match, the lower one would win.
-    const int colours[5][4] = {{1, 7, 3, 3}, {6, 4, 2, 6}, {6, 1, 3, 7}, {3, 5, 1, 5}, {3, 5, 4, 6}};
-    MoveSearch::Board board;
-    board.cols = 4;
-    board.rows = 5;
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 4; ++x) {
-            board.slots[cellIndex(x, y)] = 1;
-            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
-            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
-        }
+    const MoveSearch::Board board =
+        candies({{1, 7, 3, 3}, {6, 4, 2, 6}, {6, 1, 3, 7}, {3, 5, 1, 5}, {3, 5, 4, 6}});
     const auto choice = MovePlanner::choose(board, MovePlanner::Goal{});
     ASSERT_TRUE(choice);
     EXPECT_TRUE(choice->rows);
@@ -114,18 +126,7 @@ TEST(MovePlannerTest, LooksOneMoveAheadOverTheTilesInView) {
 }
 
 TEST(MovePlannerTest, AFallingTileThatCompletesAGroupCountsAsACascade) {
-    // Row 3 turned by two lines up three 2s in column 1; the 7 above them falls beside two 7s.
-    // Row 1 turned by one takes three 6s and nothing follows.
-    const int colours[5][4] = {{6, 7, 4, 5}, {6, 2, 7, 6}, {1, 2, 3, 4}, {7, 3, 4, 2}, {5, 5, 7, 6}};
-    MoveSearch::Board board;
-    board.cols = 4;
-    board.rows = 5;
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 4; ++x) {
-            board.slots[cellIndex(x, y)] = 1;
-            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
-            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
-        }
+    const MoveSearch::Board board = candies(kCascadeBoard);
     for (const auto style : {MovePlanner::Style::Strong, MovePlanner::Style::Casual}) {
         const auto choice = MovePlanner::choose(board, MovePlanner::Goal{}, style);
         ASSERT_TRUE(choice);
@@ -138,18 +139,9 @@ TEST(MovePlannerTest, AFallingTileThatCompletesAGroupCountsAsACascade) {
 }
 
 TEST(MovePlannerTest, PutsOffTheLastBiscuitUntilTheScoreReachesThreeStars) {
-    // The board of the cascade above, with the one biscuit left under (2, 4), which only the
-    // cascade of row 3 takes. The stars count the score at the moment the last biscuit goes.
-    const int colours[5][4] = {{6, 7, 4, 5}, {6, 2, 7, 6}, {1, 2, 3, 4}, {7, 3, 4, 2}, {5, 5, 7, 6}};
-    MoveSearch::Board board;
-    board.cols = 4;
-    board.rows = 5;
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 4; ++x) {
-            board.slots[cellIndex(x, y)] = 1;
-            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
-            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
-        }
+    // The one biscuit left lies under (2, 4), which only the cascade of row 3 takes. The stars count the
+    // score at the moment the last biscuit goes.
+    const MoveSearch::Board board = candies(kCascadeBoard);
     MovePlanner::Goal goal;
     goal.levelKind = LEVEL_KIND_STONE;
     goal.stones[cellIndex(2, 4)] = 1;
@@ -172,15 +164,7 @@ TEST(MovePlannerTest, PutsOffTheLastBiscuitUntilTheScoreReachesThreeStars) {
 TEST(MovePlannerTest, OnALibraLevelTheChoiceMovesTheBalanceTowardsTheMiddle) {
     // Colour 1 counts for the left plate, 2 for the right: row 1 turned left takes three 1s,
     // column 3 turned up three 2s. Leaning right, the planner takes the 1s; leaning left, the 2s.
-    MoveSearch::Board board;
-    board.cols = board.rows = 4;
-    const int colours[4][4] = {{1, 3, 4, 2}, {3, 1, 1, 5}, {4, 5, 3, 2}, {5, 3, 4, 2}};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            board.slots[cellIndex(x, y)] = 1;
-            board.kinds[cellIndex(x, y)] = TILE_TYPE_CANDY;
-            board.colours[cellIndex(x, y)] = static_cast<int8_t>(colours[y][x]);
-        }
+    const MoveSearch::Board board = candies({{1, 3, 4, 2}, {3, 1, 1, 5}, {4, 5, 3, 2}, {5, 3, 4, 2}});
     MovePlanner::Goal goal;
     goal.levelKind = LEVEL_KIND_LIBRA;
     goal.libraLeft = 1u << 1;
