@@ -25,6 +25,7 @@ constexpr int kBombMade = 60;
 constexpr int kLineBombMade = 120;
 // The best move a move leaves counts for half: the tiles that fall in may spoil it.
 constexpr int kNextMoveShare = 2;
+constexpr std::size_t kMovesLookedPast = 6;
 constexpr int kLongestCascade = 6;
 // Colours from here on stand for tiles not yet seen: each unlike any other, so none is counted.
 constexpr int kFirstUnseen = 16;
@@ -314,15 +315,26 @@ Board MovePlanner::shifted(const Board& board, bool rows, const MoveSearch::Shif
 std::optional<MovePlanner::Choice> MovePlanner::choose(const Board& board, const Goal& goal, Style style) {
     MoveSearch search(board);
     std::vector<Choice> choices;
+    std::vector<Played> played;
     for (const bool rows : {true, false})
         for (const MoveSearch::Match& match : search.everyMatch(rows)) {
-            const Played played = playOut(board, goal, rows, match);
-            int worth = played.value;
-            if (style == Style::Strong)
-                worth += bestNextValue(played.after, played.goalAfter) / kNextMoveShare;
-            choices.push_back(Choice{rows, match.move, worth});
+            played.push_back(playOut(board, goal, rows, match));
+            choices.push_back(Choice{rows, match.move, played.back().value});
         }
     if (choices.empty()) return std::nullopt;
+    if (style == Style::Strong) {
+        // Only the most promising moves are looked past, which keeps a choice within a frame.
+        std::vector<std::size_t> order(choices.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const std::size_t ahead = std::min(order.size(), kMovesLookedPast);
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ahead), order.end(),
+                          [&](std::size_t a, std::size_t b) { return choices[a].value > choices[b].value; });
+        for (std::size_t k = 0; k < ahead; ++k) {
+            const std::size_t i = order[k];
+            choices[i].value += bestNextValue(played[i].after, played[i].goalAfter) / kNextMoveShare;
+        }
+    }
     const auto best = std::max_element(choices.begin(), choices.end(),
                                        [](const Choice& a, const Choice& b) { return a.value < b.value; });
     if (style == Style::Strong) return *best;
