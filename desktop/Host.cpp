@@ -97,7 +97,9 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     director->setHasView(true);
     director->setRenderer(std::move(drawing));
     if (options_.autoplay && options_.replayFile.empty())
-        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); });
+        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); },
+                                                   options_.casualPlayer ? MovePlanner::Style::Casual
+                                                                         : MovePlanner::Style::Strong);
     return true;
 }
 
