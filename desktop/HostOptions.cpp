@@ -17,9 +17,12 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 const char* HostOptions::usage() {
     return "usage: rivavede3 [--headless] [--frames N] [--screenshot-every N --screenshots DIR]\n"
            "                 [--data-dir DIR] [--resources DIR] [--scale F] [--tall] [--scene NAME]\n"
-           "                 [--autoplay] [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
+           "                 [--autoplay] [--autoplay-input mouse|keyboard|controller]\n"
+           "                 [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
            "                 [--record FILE | --replay FILE] [--version] [--help]\n"
-           "  Escape or Backspace: back key; arrow keys: tilt; F11: full screen; mouse: finger.\n";
+           "  Arrows, Tab, Return, Space: focus and press; on the board move the cursor, Return picks\n"
+           "  a row, Shift+Return a column, the arrows shift it, Return lets go; Escape or Backspace:\n"
+           "  back key; Ctrl+arrows: tilt; F11: full screen; mouse: finger.\n";
 }
 
 std::optional<HostOptions::Start> HostOptions::parseStart(const std::string& text) {
@@ -101,6 +104,20 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             ok = noValue(options.version);
         } else if (flag == "--autoplay") {
             ok = noValue(options.autoplay);
+        } else if (flag == "--autoplay-input") {
+            const std::string* text = value();
+            ok = text != nullptr;
+            if (ok && *text == "mouse")
+                options.autoplayInput = AutoplayInput::Mouse;
+            else if (ok && *text == "keyboard")
+                options.autoplayInput = AutoplayInput::Keyboard;
+            else if (ok && *text == "controller")
+                options.autoplayInput = AutoplayInput::Controller;
+            else if (ok) {
+                error = "--autoplay-input needs mouse, keyboard or controller, not \"" + *text + "\"";
+                ok = false;
+            }
+            options.autoplay = options.autoplay || ok;
         } else if (flag == "--frames") {
             ok = count(options.frames);
         } else if (flag == "--levels") {

@@ -14,6 +14,9 @@ struct HostOptions {
         int level = 1;
     };
 
+    // The device a run that plays itself uses.
+    enum class AutoplayInput { Mouse, Keyboard, Controller };
+
     bool headless = false;
     long frames = -1; // -1: until the window closes or the game ends
     long screenshotEvery = 0;
@@ -26,6 +29,7 @@ struct HostOptions {
     bool version = false;
     std::string scene;
     bool autoplay = false;
+    AutoplayInput autoplayInput = AutoplayInput::Mouse;
     std::optional<unsigned> seed;
     std::string recordFile;
     std::string replayFile;

@@ -1,0 +1,139 @@
+#include "input/FocusTargets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FQFramework.x9/dialog/FQDialog.h"
+#include "FQFramework.x9/table/FQTableView.h"
+#include "FQFramework.x9/ui/FQButton.h"
+#include "FQFramework.x9/ui/FQFrameClip.h"
+#include "FQFramework.x9/ui/FQSlideBar.h"
+#include "FQFramework.x9/ui/FQSwitchButton.h"
+#include "engine/Director.h"
+
+namespace {
+
+// Centres closer than this in height read as one row.
+constexpr float kRowTolerance = 12;
+
+// A switch that is off hides itself behind its off picture, so its own flag does not count.
+bool shown(const eng::Node& node, bool countSelf = true) {
+    for (const eng::Node* up = countSelf ? &node : node.parent(); up; up = up->parent())
+        if (!up->isVisible()) return false;
+    return true;
+}
+
+// The dialog drawn last, which is the one on top.
+eng::Node* topDialog(eng::Node* node) {
+    eng::Node* top = nullptr;
+    for (eng::Node* child : node->children()) {
+        if (eng::Node* inner = topDialog(child)) top = inner;
+        if (dynamic_cast<FQDialog*>(child) && shown(*child)) top = child;
+    }
+    return top;
+}
+
+void collect(eng::Node* node, std::vector<FocusTarget>& out) {
+    using Kind = FocusTarget::Kind;
+    if (auto* table = dynamic_cast<FQTableView*>(node)) {
+        if (!shown(*table) || !table->getDataSource()) return;
+        const FQTableCells& cells = *table->getDataSource();
+        for (const auto& button : cells.buttons())
+            if (shown(*button)) {
+                FocusTarget target{Kind::Cell, eng::RefPtr<eng::Node>(button.get()), table};
+                for (const eng::Node* up = button.get(); up && target.cell < 0; up = up->parent())
+                    target.cell = cells.indexOfCell(up);
+                out.push_back(target);
+            }
+        return;
+    }
+    if (auto* button = dynamic_cast<FQButton*>(node)) {
+        if (button->isEnabled() && button->isLive() && shown(*button))
+            out.push_back({Kind::Button, eng::RefPtr<eng::Node>(node)});
+    } else if (auto* toggle = dynamic_cast<FQSwitchButton*>(node)) {
+        if (shown(*toggle, false)) out.push_back({Kind::Switch, eng::RefPtr<eng::Node>(node)});
+    } else if (auto* bar = dynamic_cast<FQSlideBar*>(node)) {
+        if (bar->isActive() && bar->knob() && shown(*bar))
+            out.push_back({Kind::SlideBar, eng::RefPtr<eng::Node>(node)});
+    }
+    for (eng::Node* child : node->children())
+        collect(child, out);
+}
+
+// Widgets parked off the screen are not there for the player; a table's rows scroll into sight.
+bool reachable(const FocusTarget& target) {
+    const eng::Vec2 at = target.centre();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    if (target.table) return true;
+    const eng::Size screen = eng::Director::getInstance()->winSize();
+    return at.x >= 0 && at.y >= 0 && at.x <= screen.width && at.y <= screen.height;
+}
+
+} // namespace
+
+eng::Node* openDialog(eng::Node* scene) {
+    return scene ? topDialog(scene) : nullptr;
+}
+
+eng::Rect FocusTarget::box() const {
+    return node ? FQWorldBox(*node) : eng::Rect();
+}
+
+eng::Vec2 FocusTarget::centre() const {
+    const eng::Rect r = box();
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+std::vector<FocusTarget> focusTargets(eng::Node* scene) {
+    std::vector<FocusTarget> targets;
+    if (!scene) return targets;
+    eng::Node* root = openDialog(scene);
+    collect(root ? root : scene, targets);
+    std::erase_if(targets, [](const FocusTarget& t) { return !reachable(t); });
+
+    // A table's cells read as a block where the table is, in their own order, so that the rows
+    // scrolled out of sight do not mix with the buttons around the table.
+    struct Keyed {
+        FocusTarget target;
+        eng::Vec2 at;     // where the block reads (the table's top left for a cell)
+        eng::Vec2 centre; // order inside a table
+    };
+    std::vector<Keyed> keyed;
+    for (FocusTarget& t : targets) {
+        const eng::Vec2 centre = t.centre();
+        eng::Vec2 at = centre;
+        if (t.table) {
+            const eng::Rect window = FQWorldBox(*t.table);
+            at = {window.origin.x, window.origin.y + window.size.height};
+        }
+        keyed.push_back({t, at, centre});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.at.y > b.at.y; });
+    // Rows of blocks within the tolerance, each left to right.
+    std::vector<FocusTarget> ordered;
+    int row = 0;
+    for (std::size_t begin = 0; begin < keyed.size();) {
+        std::size_t end = begin + 1;
+        while (end < keyed.size() && keyed[end - 1].at.y - keyed[end].at.y <= kRowTolerance)
+            ++end;
+        std::stable_sort(keyed.begin() + static_cast<long>(begin), keyed.begin() + static_cast<long>(end),
+                         [](const Keyed& a, const Keyed& b) {
+                             if (a.target.table != b.target.table) return a.at.x < b.at.x;
+                             if (std::abs(a.centre.y - b.centre.y) > kRowTolerance)
+                                 return a.centre.y > b.centre.y;
+                             return a.centre.x < b.centre.x;
+                         });
+        for (std::size_t i = begin; i < end; ++i) {
+            // Inside a table every line of buttons is a row of its own.
+            if (i > begin && keyed[i].target.table && keyed[i].target.table == keyed[i - 1].target.table &&
+                std::abs(keyed[i].centre.y - keyed[i - 1].centre.y) > kRowTolerance)
+                ++row;
+            keyed[i].target.row = row;
+            ordered.push_back(keyed[i].target);
+        }
+        ++row;
+        begin = end;
+    }
+    return ordered;
+}

@@ -1,0 +1,65 @@
+#include "input/KeyNavigation.h"
+
+#include "board/GameBoard.h"
+#include "engine/Scene.h"
+
+GameBoard* KeyNavigation::boardOf(eng::Scene* scene) {
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->children())
+        if (auto* board = dynamic_cast<GameBoard*>(child)) return board;
+    return nullptr;
+}
+
+GameBoard* KeyNavigation::cursorBoard(eng::Scene* scene) const {
+    GameBoard* board = boardOf(scene);
+    if (!board || !board->boardGrid || openDialog(scene)) return nullptr;
+    // A picked line keeps the keys until it is let go.
+    return onButtons_ && !cursor_.picked() ? nullptr : board;
+}
+
+void KeyNavigation::refresh(eng::Scene* scene) {
+    ring_.refresh(scene);
+}
+
+void KeyNavigation::handle(NavCommand command, eng::Scene* scene) {
+    shown_ = true;
+    ring_.refresh(scene);
+    if (command == NavCommand::Pause) {
+        if (const FocusTarget* pause = ring_.named("gp_btnPause")) finger_.tap(pause->centre());
+        return;
+    }
+    const bool tab = command == NavCommand::Next || command == NavCommand::Previous;
+    const bool forward = command == NavCommand::Next;
+    if (GameBoard* board = cursorBoard(scene)) {
+        if (tab && !cursor_.picked() && !ring_.targets().empty()) {
+            onButtons_ = true;
+            ring_.focusEnd(!forward);
+            return;
+        }
+        cursor_.handle(command, *board, finger_);
+        return;
+    }
+    // Tab past the play scene's last button goes back to the board.
+    if (tab && onButtons_ && boardOf(scene) && !openDialog(scene) && ring_.atEnd(forward)) {
+        onButtons_ = false;
+        return;
+    }
+    ring_.handle(command, finger_);
+}
+
+void KeyNavigation::update(eng::Scene* scene) {
+    finger_.update();
+    if (scene != scene_) {
+        scene_ = scene;
+        onButtons_ = false;
+        ring_.refresh(nullptr);
+    }
+    cursor_.update(boardOf(scene), finger_);
+    mark_.begin(shown_ ? scene : nullptr);
+    if (!shown_) return;
+    ring_.refresh(scene);
+    if (GameBoard* board = cursorBoard(scene))
+        mark_.cursor(*board, cursor_);
+    else if (const FocusTarget* target = ring_.focused())
+        mark_.frame(target->box());
+}
