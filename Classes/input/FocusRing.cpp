@@ -19,11 +19,26 @@ eng::Vec2 centreOf(const eng::Rect& r) {
 } // namespace
 
 void FocusRing::refresh(eng::Node* scene) {
-    const eng::Node* was = focused() ? focused()->node.get() : nullptr;
+    const FocusTarget* before = focused();
+    const eng::Node* was = before ? before->node.get() : nullptr;
+    const std::optional<eng::Vec2> where = before ? std::optional(before->centre()) : std::nullopt;
     targets_ = focusTargets(scene);
     index_ = 0;
-    for (std::size_t i = 0; i < targets_.size(); ++i)
-        if (targets_[i].node.get() == was) index_ = i;
+    if (!where) return;
+    // A widget that gave way to another (an on button to its off button) hands the focus to
+    // the one nearest to it.
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].node.get() == was) {
+            index_ = i;
+            return;
+        }
+        const eng::Vec2 d = targets_[i].centre() - *where;
+        if (const float distance = d.x * d.x + d.y * d.y; distance < nearest) {
+            nearest = distance;
+            index_ = i;
+        }
+    }
 }
 
 const FocusTarget* FocusRing::focused() const {

@@ -18,11 +18,21 @@ GameBoard* KeyNavigation::cursorBoard(eng::Scene* scene) const {
 }
 
 void KeyNavigation::refresh(eng::Scene* scene) {
+    follow(scene);
     ring_.refresh(scene);
+}
+
+void KeyNavigation::follow(eng::Scene* scene) {
+    if (scene == scene_) return;
+    // A new screen starts at its first widget, and on the board.
+    scene_ = scene;
+    onButtons_ = false;
+    ring_.refresh(nullptr);
 }
 
 void KeyNavigation::handle(NavCommand command, eng::Scene* scene) {
     shown_ = true;
+    follow(scene);
     ring_.refresh(scene);
     if (command == NavCommand::Pause) {
         if (const FocusTarget* pause = ring_.named("gp_btnPause")) finger_.tap(pause->centre());
@@ -49,11 +59,7 @@ void KeyNavigation::handle(NavCommand command, eng::Scene* scene) {
 
 void KeyNavigation::update(eng::Scene* scene) {
     finger_.update();
-    if (scene != scene_) {
-        scene_ = scene;
-        onButtons_ = false;
-        ring_.refresh(nullptr);
-    }
+    follow(scene);
     cursor_.update(boardOf(scene), finger_);
     mark_.begin(shown_ ? scene : nullptr);
     if (!shown_) return;

@@ -34,6 +34,7 @@ public:
 
 private:
     static GameBoard* boardOf(eng::Scene* scene);
+    void follow(eng::Scene* scene);
 
     KeyFinger finger_;
     FocusRing ring_;
