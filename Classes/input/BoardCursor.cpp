@@ -20,17 +20,19 @@ eng::Vec2 BoardCursor::cellPoint(const GameBoard& board, int x, int y) {
     return board.tileLayer ? board.tileLayer->convertToWorldSpace(local) : local;
 }
 
-void BoardCursor::update(GameBoard* board, KeyFinger& finger) {
-    if (board != board_) {
-        board_ = board;
-        pick_ = Pick::None;
-        shift_ = 0;
-        if (board) {
-            x_ = board->cols / 2;
-            y_ = board->rows / 2;
-        }
-        return;
+void BoardCursor::follow(const GameBoard* board) {
+    if (board == board_) return;
+    board_ = board;
+    pick_ = Pick::None;
+    shift_ = 0;
+    if (board) {
+        x_ = board->cols / 2;
+        y_ = board->rows / 2;
     }
+}
+
+void BoardCursor::update(GameBoard* board, KeyFinger& finger) {
+    follow(board);
     if (!board || !picked() || !finger.idle()) return;
     // A pick the board turned down (it was busy), or a touch it ended itself.
     if (++framesPicked_ >= kClaimFrames && !board->touchActive) {
@@ -41,6 +43,7 @@ void BoardCursor::update(GameBoard* board, KeyFinger& finger) {
 }
 
 bool BoardCursor::handle(NavCommand command, GameBoard& board, KeyFinger& finger) {
+    follow(&board);
     const bool row = pick_ == Pick::Row;
     switch (command) {
     case NavCommand::Left:

@@ -16,6 +16,8 @@ class BoardCursor {
 public:
     enum class Pick { None, Row, Column };
 
+    // A new board starts with the cursor in its middle and nothing picked.
+    void follow(const GameBoard* board);
     // Once a frame: follows a new board, and drops a pick the board did not take.
     void update(GameBoard* board, KeyFinger& finger);
     // False when the command means nothing to the board.
