@@ -21,7 +21,8 @@ eng::Vec2 BoardCursor::cellPoint(const GameBoard& board, int x, int y) {
 }
 
 void BoardCursor::follow(const GameBoard* board) {
-    if (board == board_) return;
+    // A board still being laid out has no middle yet.
+    if (board == board_ || (board && (!board->boardGrid || board->cols <= 0 || board->rows <= 0))) return;
     board_ = board;
     pick_ = Pick::None;
     shift_ = 0;

@@ -31,8 +31,12 @@ void KeyNavigation::follow(eng::Scene* scene) {
 }
 
 void KeyNavigation::handle(NavCommand command, eng::Scene* scene) {
-    shown_ = true;
     follow(scene);
+    // The first key after the mouse only shows where the keys are, so that it does nothing unseen.
+    if (!shown_) {
+        shown_ = true;
+        if (command != NavCommand::Pause) return;
+    }
     ring_.refresh(scene);
     if (command == NavCommand::Pause) {
         if (const FocusTarget* pause = ring_.named("gp_btnPause")) finger_.tap(pause->centre());

@@ -24,6 +24,7 @@ public:
     void refresh(eng::Scene* scene);
     // The mouse was used: the mark goes until the next key.
     void pointerUsed() { shown_ = false; }
+    bool markShown() const { return shown_; }
 
     // The board of the scene while its cursor (rather than a button) has the keys.
     GameBoard* cursorBoard(eng::Scene* scene) const;

@@ -18,6 +18,8 @@ const Rows kColumnBoard{"1 1 3 4 5", "2 4 5 3 2", "3 5 1 2 4"};
 class BoardCursorTest : public rvtest::SceneTest {
 protected:
     void send(rvtest::BoardScenario& s, NavCommand command) {
+        // The first key only shows the mark.
+        if (!keys.markShown()) keys.handle(command, director().runningScene());
         keys.handle(command, director().runningScene());
         for (int i = 0; i < 3; ++i) {
             keys.update(director().runningScene());

@@ -25,6 +25,8 @@ protected:
     }
     // One command, then the frames for its touches to land and the click to finish.
     void send(NavCommand command, int frames = 4) {
+        // The first key only shows the mark.
+        if (!keys.markShown()) keys.handle(command, director().runningScene());
         keys.handle(command, director().runningScene());
         for (int i = 0; i < frames; ++i) {
             keys.update(director().runningScene());
@@ -80,6 +82,19 @@ TEST_F(FocusRingTest, EachScreenReadsInRowsFromTheTopAndTabGoesRoundBothWays) {
         backwards.insert(backwards.end(), c.order.rbegin(), c.order.rend() - 1);
         EXPECT_EQ(round(NavCommand::Previous), backwards);
     }
+}
+
+TEST_F(FocusRingTest, TheFirstKeyAfterTheMouseOnlyShowsWhereTheFocusIs) {
+    run(MainMenu::scene());
+    stepSeconds(2);
+    keys.handle(NavCommand::Press, director().runningScene());
+    step(30);
+    EXPECT_TRUE(keys.markShown());
+    EXPECT_EQ(focusedName(), "mm_btnSettings");
+    for (eng::Node* child : runningLayer<MainMenu>()->children())
+        EXPECT_EQ(dynamic_cast<GameSettingsDialog*>(child), nullptr) << "the press opened the settings";
+    keys.pointerUsed();
+    EXPECT_FALSE(keys.markShown());
 }
 
 TEST_F(FocusRingTest, UpAndDownGoToTheNearestButtonOfTheNextRowOfTheList) {
