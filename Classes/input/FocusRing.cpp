@@ -132,11 +132,24 @@ std::optional<NavCommand> FocusRing::toward(eng::Vec2 point, bool tabs) const {
 
 void FocusRing::press(const FocusTarget& target, KeyFinger& finger) const {
     if (target.kind == FocusTarget::Kind::SlideBar) return;
+    if (target.kind == FocusTarget::Kind::ButtonPair) {
+        tapHalf(target, !target.pairIsOn(), finger);
+        return;
+    }
     scrollIntoView(target);
     finger.tap(target.centre());
 }
 
+void FocusRing::tapHalf(const FocusTarget& pair, bool on, KeyFinger& finger) {
+    const eng::Node* half = on ? pair.node.get() : pair.offHalf.get();
+    if (half) finger.tap(centreOf(FQWorldBox(*half)));
+}
+
 bool FocusRing::adjust(const FocusTarget& target, int direction, KeyFinger& finger) const {
+    if (target.kind == FocusTarget::Kind::ButtonPair) {
+        if (target.pairIsOn() != (direction > 0)) tapHalf(target, direction > 0, finger);
+        return true;
+    }
     if (target.kind == FocusTarget::Kind::Switch) {
         const auto* toggle = static_cast<const FQSwitchButton*>(target.node.get());
         if (toggle->status() != (direction > 0)) finger.tap(target.centre());

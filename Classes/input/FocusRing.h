@@ -41,6 +41,7 @@ private:
     void press(const FocusTarget& target, KeyFinger& finger) const;
     bool adjust(const FocusTarget& target, int direction, KeyFinger& finger) const;
     static void scrollIntoView(const FocusTarget& target);
+    static void tapHalf(const FocusTarget& pair, bool on, KeyFinger& finger);
 
     std::vector<FocusTarget> targets_;
     std::size_t index_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "FQFramework.x9/dialog/FQDialog.h"
 #include "FQFramework.x9/table/FQTableView.h"
@@ -33,6 +34,13 @@ eng::Node* topDialog(eng::Node* node) {
     return top;
 }
 
+FocusTarget targetOf(FocusTarget::Kind kind, eng::Node* node) {
+    FocusTarget target;
+    target.kind = kind;
+    target.node = eng::RefPtr<eng::Node>(node);
+    return target;
+}
+
 void collect(eng::Node* node, std::vector<FocusTarget>& out) {
     using Kind = FocusTarget::Kind;
     if (auto* table = dynamic_cast<FQTableView*>(node)) {
@@ -40,7 +48,8 @@ void collect(eng::Node* node, std::vector<FocusTarget>& out) {
         const FQTableCells& cells = *table->getDataSource();
         for (const auto& button : cells.buttons())
             if (shown(*button)) {
-                FocusTarget target{Kind::Cell, eng::RefPtr<eng::Node>(button.get()), table};
+                FocusTarget target = targetOf(Kind::Cell, button.get());
+                target.table = table;
                 for (const eng::Node* up = button.get(); up && target.cell < 0; up = up->parent())
                     target.cell = cells.indexOfCell(up);
                 out.push_back(target);
@@ -49,15 +58,54 @@ void collect(eng::Node* node, std::vector<FocusTarget>& out) {
     }
     if (auto* button = dynamic_cast<FQButton*>(node)) {
         if (button->isEnabled() && button->isLive() && shown(*button))
-            out.push_back({Kind::Button, eng::RefPtr<eng::Node>(node)});
+            out.push_back(targetOf(Kind::Button, node));
     } else if (auto* toggle = dynamic_cast<FQSwitchButton*>(node)) {
-        if (shown(*toggle, false)) out.push_back({Kind::Switch, eng::RefPtr<eng::Node>(node)});
+        if (shown(*toggle, false)) out.push_back(targetOf(Kind::Switch, node));
     } else if (auto* bar = dynamic_cast<FQSlideBar*>(node)) {
-        if (bar->isActive() && bar->knob() && shown(*bar))
-            out.push_back({Kind::SlideBar, eng::RefPtr<eng::Node>(node)});
+        if (bar->isActive() && bar->knob() && shown(*bar)) out.push_back(targetOf(Kind::SlideBar, node));
     }
     for (eng::Node* child : node->children())
         collect(child, out);
+}
+
+// The on/off pairs of buttons: off half, on half, the picture that shows on.
+struct Pair {
+    const char* off;
+    const char* on;
+    const char* onPicture;
+};
+constexpr Pair kPairs[] = {
+    {"btnOff", "btnOn", "st_btnOn"},
+    {"btnHintArrowOff", "btnHintArrowOn", "st_hintArrowOn"},
+};
+
+std::string nameOf(const eng::Node* node) {
+    const auto* sprite = dynamic_cast<const lh::LevelSprite*>(node);
+    return sprite ? sprite->uniqueName() : std::string();
+}
+
+eng::Node* sibling(const eng::Node& node, const std::string& name) {
+    if (!node.parent()) return nullptr;
+    for (eng::Node* child : node.parent()->children())
+        if (nameOf(child) == name) return child;
+    return nullptr;
+}
+
+void joinPairs(std::vector<FocusTarget>& targets) {
+    for (const Pair& pair : kPairs) {
+        auto on = std::find_if(targets.begin(), targets.end(),
+                               [&](const FocusTarget& t) { return nameOf(t.node.get()) == pair.on; });
+        if (on == targets.end()) continue;
+        auto off = std::find_if(targets.begin(), targets.end(), [&](const FocusTarget& t) {
+            return nameOf(t.node.get()) == pair.off && t.node->parent() == on->node->parent();
+        });
+        eng::Node* picture = sibling(*on->node, pair.onPicture);
+        if (off == targets.end() || !picture) continue;
+        on->kind = FocusTarget::Kind::ButtonPair;
+        on->offHalf = off->node;
+        on->onPicture = eng::RefPtr<eng::Node>(picture);
+        targets.erase(off);
+    }
 }
 
 // Widgets parked off the screen are not there for the player; a table's rows scroll into sight.
@@ -76,7 +124,17 @@ eng::Node* openDialog(eng::Node* scene) {
 }
 
 eng::Rect FocusTarget::box() const {
-    return node ? FQWorldBox(*node) : eng::Rect();
+    if (!node) return {};
+    const eng::Rect own = FQWorldBox(*node);
+    if (!offHalf) return own;
+    const eng::Rect other = FQWorldBox(*offHalf);
+    const float left = std::min(own.minX(), other.minX()), bottom = std::min(own.minY(), other.minY());
+    return {{left, bottom},
+            {std::max(own.maxX(), other.maxX()) - left, std::max(own.maxY(), other.maxY()) - bottom}};
+}
+
+bool FocusTarget::pairIsOn() const {
+    return onPicture && onPicture->isVisible();
 }
 
 eng::Vec2 FocusTarget::centre() const {
@@ -89,6 +147,7 @@ std::vector<FocusTarget> focusTargets(eng::Node* scene) {
     if (!scene) return targets;
     eng::Node* root = openDialog(scene);
     collect(root ? root : scene, targets);
+    joinPairs(targets);
     std::erase_if(targets, [](const FocusTarget& t) { return !reachable(t); });
 
     // A table's cells read as a block where the table is, in their own order, so that the rows

@@ -137,8 +137,8 @@ TEST_F(FocusRingTest, TheSettingsDialogTakesTheFocusAndItsBarsMoveWithLeftAndRig
     send(NavCommand::Press, 30);
     stepSeconds(1);
     EXPECT_EQ(round(NavCommand::Next),
-              (std::vector<std::string>{"st_sfxBar", "st_musicBar", "btnOff", "btnOn", "btnHintArrowOff",
-                                        "btnHintArrowOn", "st_loginFb", "st_btnBack", "st_btnExit"}));
+              (std::vector<std::string>{"st_sfxBar", "st_musicBar", "btnOn", "btnHintArrowOn", "st_loginFb",
+                                        "st_btnBack", "st_btnExit"}));
     // Both bars start from the record; a step is a tenth of the bar, and the ends hold.
     player().sfxVolume = 0.5f;
     auto* bar = dynamic_cast<FQSlideBar*>(keys.ring().focused()->node.get());
@@ -154,16 +154,23 @@ TEST_F(FocusRingTest, TheSettingsDialogTakesTheFocusAndItsBarsMoveWithLeftAndRig
         send(NavCommand::Left);
     EXPECT_NEAR(player().sfxVolume, 0.0f, 0.02f);
     EXPECT_EQ(focusedName(), "st_sfxBar");
-    // The switch buttons press as taps.
+    // An on/off switch is one stop: left sets it off, right on, a press turns it over, each
+    // with a tap on that half of it.
     send(NavCommand::Down);
     send(NavCommand::Down);
-    ASSERT_EQ(focusedName(), "btnOff");
+    ASSERT_EQ(focusedName(), "btnOn");
     player().isPowerSaving = true;
-    send(NavCommand::Press, 30);
-    EXPECT_FALSE(player().isPowerSaving);
-    send(NavCommand::Right, 1);
-    send(NavCommand::Press, 30);
-    EXPECT_TRUE(player().isPowerSaving);
+    struct Step {
+        NavCommand command;
+        bool powerSaving;
+    };
+    for (const Step& s :
+         {Step{NavCommand::Right, true}, Step{NavCommand::Left, false}, Step{NavCommand::Left, false},
+          Step{NavCommand::Press, true}, Step{NavCommand::Press, false}}) {
+        send(s.command, 30);
+        EXPECT_EQ(player().isPowerSaving, s.powerSaving) << navCommandName(s.command);
+        EXPECT_EQ(focusedName(), "btnOn");
+    }
 }
 
 } // namespace
