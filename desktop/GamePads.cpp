@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "PadButtons.h"
 #include "engine/Log.h"
 
 namespace {
@@ -72,27 +73,12 @@ std::optional<InputEvent> GamePads::translate(const SDL_Event& event, bool lineP
         return std::nullopt;
     case SDL_CONTROLLERAXISMOTION:
         return stick(event.caxis);
-    case SDL_CONTROLLERBUTTONDOWN:
-        switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return InputEvent::pad(NavCommand::Up);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return InputEvent::pad(NavCommand::Down);
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return InputEvent::pad(NavCommand::Left);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return InputEvent::pad(NavCommand::Right);
-        case SDL_CONTROLLER_BUTTON_A:
-            return InputEvent::pad(NavCommand::Press);
-        case SDL_CONTROLLER_BUTTON_X:
-            return InputEvent::pad(NavCommand::PickColumn);
-        case SDL_CONTROLLER_BUTTON_B:
-            return linePicked ? InputEvent::pad(NavCommand::Cancel) : InputEvent{InputEvent::Kind::Back};
-        case SDL_CONTROLLER_BUTTON_START:
-            return InputEvent::pad(NavCommand::Pause);
-        default:
-            return std::nullopt;
-        }
+    case SDL_CONTROLLERBUTTONDOWN: {
+        const auto command = PadButtons::commandFor(event.cbutton.button);
+        if (command == NavCommand::Cancel && !linePicked) return InputEvent{InputEvent::Kind::Back};
+        if (command) return InputEvent::pad(*command);
+        return std::nullopt;
+    }
     default:
         return std::nullopt;
     }

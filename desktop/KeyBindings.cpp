@@ -4,45 +4,34 @@ namespace KeyBindings {
 
 namespace {
 
-std::optional<SDL_Point> arrow(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_LEFT:
-        return SDL_Point{-1, 0};
-    case SDLK_RIGHT:
-        return SDL_Point{1, 0};
-    case SDLK_UP:
-        return SDL_Point{0, 1};
-    case SDLK_DOWN:
-        return SDL_Point{0, -1};
-    default:
-        return std::nullopt;
-    }
+struct Binding {
+    SDL_Keycode key;
+    bool shift;
+    NavCommand command;
+};
+// The first binding of a command is the key a run that plays itself presses.
+constexpr Binding kBindings[] = {
+    {SDLK_LEFT, false, NavCommand::Left},      {SDLK_RIGHT, false, NavCommand::Right},
+    {SDLK_UP, false, NavCommand::Up},          {SDLK_DOWN, false, NavCommand::Down},
+    {SDLK_TAB, false, NavCommand::Next},       {SDLK_TAB, true, NavCommand::Previous},
+    {SDLK_RETURN, false, NavCommand::Press},   {SDLK_RETURN, true, NavCommand::PickColumn},
+    {SDLK_KP_ENTER, false, NavCommand::Press}, {SDLK_KP_ENTER, true, NavCommand::PickColumn},
+    {SDLK_SPACE, false, NavCommand::Press},    {SDLK_ESCAPE, false, NavCommand::Cancel},
+};
+
+bool isArrow(SDL_Keycode key) {
+    return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
 }
 
 } // namespace
 
 std::optional<NavCommand> commandFor(SDL_Keycode key, Uint16 modifiers) {
-    const bool shift = modifiers & KMOD_SHIFT, ctrl = modifiers & KMOD_CTRL;
-    if (ctrl || (modifiers & KMOD_ALT)) return std::nullopt;
-    switch (key) {
-    case SDLK_LEFT:
-        return NavCommand::Left;
-    case SDLK_RIGHT:
-        return NavCommand::Right;
-    case SDLK_UP:
-        return NavCommand::Up;
-    case SDLK_DOWN:
-        return NavCommand::Down;
-    case SDLK_TAB:
-        return shift ? NavCommand::Previous : NavCommand::Next;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return shift ? NavCommand::PickColumn : NavCommand::Press;
-    case SDLK_SPACE:
-        return NavCommand::Press;
-    default:
-        return std::nullopt;
-    }
+    if (modifiers & (KMOD_CTRL | KMOD_ALT)) return std::nullopt;
+    // Shift changes nothing on an arrow.
+    const bool shift = (modifiers & KMOD_SHIFT) && !isArrow(key);
+    for (const Binding& binding : kBindings)
+        if (binding.key == key && binding.shift == shift) return binding.command;
+    return std::nullopt;
 }
 
 bool isBackKey(SDL_Keycode key) {
@@ -50,43 +39,24 @@ bool isBackKey(SDL_Keycode key) {
 }
 
 std::optional<SDL_Point> tiltFor(SDL_Keycode key, Uint16 modifiers) {
-    if (!(modifiers & KMOD_CTRL)) return std::nullopt;
-    return arrow(key);
+    if (!(modifiers & KMOD_CTRL) || !isArrow(key)) return std::nullopt;
+    return SDL_Point{key == SDLK_LEFT    ? -1
+                     : key == SDLK_RIGHT ? 1
+                                         : 0,
+                     key == SDLK_UP     ? 1
+                     : key == SDLK_DOWN ? -1
+                                        : 0};
 }
 
 SDL_Keysym keyFor(NavCommand command) {
     SDL_Keysym keysym{};
-    switch (command) {
-    case NavCommand::Up:
-        keysym.sym = SDLK_UP;
-        break;
-    case NavCommand::Down:
-        keysym.sym = SDLK_DOWN;
-        break;
-    case NavCommand::Left:
-        keysym.sym = SDLK_LEFT;
-        break;
-    case NavCommand::Right:
-        keysym.sym = SDLK_RIGHT;
-        break;
-    case NavCommand::Next:
-        keysym.sym = SDLK_TAB;
-        break;
-    case NavCommand::Previous:
-        keysym.sym = SDLK_TAB;
-        keysym.mod = KMOD_LSHIFT;
-        break;
-    case NavCommand::PickColumn:
-        keysym.sym = SDLK_RETURN;
-        keysym.mod = KMOD_LSHIFT;
-        break;
-    case NavCommand::Cancel:
-        keysym.sym = SDLK_ESCAPE;
-        break;
-    default:
-        keysym.sym = SDLK_RETURN;
-        break;
-    }
+    keysym.sym = SDLK_RETURN;
+    for (const Binding& binding : kBindings)
+        if (binding.command == command) {
+            keysym.sym = binding.key;
+            keysym.mod = binding.shift ? KMOD_LSHIFT : KMOD_NONE;
+            break;
+        }
     keysym.scancode = SDL_GetScancodeFromKey(keysym.sym);
     return keysym;
 }

@@ -1,5 +1,7 @@
 #include "VirtualPad.h"
 
+#include "PadButtons.h"
+
 bool VirtualPad::attach(std::string& error) {
     if (joystick_) return true;
     device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
@@ -23,31 +25,8 @@ void VirtualPad::detach() {
     down_.reset();
 }
 
-std::optional<SDL_GameControllerButton> VirtualPad::buttonFor(NavCommand command) {
-    switch (command) {
-    case NavCommand::Up:
-        return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case NavCommand::Down:
-        return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case NavCommand::Left:
-        return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case NavCommand::Right:
-        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    case NavCommand::Press:
-        return SDL_CONTROLLER_BUTTON_A;
-    case NavCommand::PickColumn:
-        return SDL_CONTROLLER_BUTTON_X;
-    case NavCommand::Cancel:
-        return SDL_CONTROLLER_BUTTON_B;
-    case NavCommand::Pause:
-        return SDL_CONTROLLER_BUTTON_START;
-    default:
-        return std::nullopt;
-    }
-}
-
 void VirtualPad::press(NavCommand command) {
-    const auto button = buttonFor(command);
+    const auto button = PadButtons::buttonFor(command);
     if (!joystick_ || !button) return;
     if (down_) SDL_JoystickSetVirtualButton(joystick_, *down_, SDL_RELEASED);
     SDL_JoystickSetVirtualButton(joystick_, *button, SDL_PRESSED);

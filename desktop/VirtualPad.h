@@ -23,8 +23,6 @@ public:
     void update();
     ~VirtualPad() { detach(); }
 
-    static std::optional<SDL_GameControllerButton> buttonFor(NavCommand command);
-
 private:
     SDL_Joystick* joystick_ = nullptr;
     int device_ = -1;
