@@ -33,6 +33,10 @@ if(TARGET rivavede3)
         add_test(NAME desktop_window_smoke
             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/window-smoke.sh $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_window_smoke PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+        add_test(NAME desktop_keys_window
+            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/keys-window.sh $<TARGET_FILE:rivavede3>)
+        set_tests_properties(desktop_keys_window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
+            SKIP_RETURN_CODE 77)
         # Sanitizers inflate memory, so the budget is only held against the plain build.
         add_test(NAME desktop_peak_memory COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/memory $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)

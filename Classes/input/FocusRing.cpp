@@ -21,10 +21,15 @@ eng::Vec2 centreOf(const eng::Rect& r) {
 void FocusRing::refresh(eng::Node* scene) {
     const FocusTarget* before = focused();
     const eng::Node* was = before ? before->node.get() : nullptr;
-    const std::optional<eng::Vec2> where = before ? std::optional(before->centre()) : std::nullopt;
+    const eng::Vec2 where = before ? before->centre() : eng::Vec2();
+    const bool hadFocus = before != nullptr;
     targets_ = focusTargets(scene);
     index_ = 0;
-    if (!where) return;
+    // A dialog that opens (or closes) starts the focus afresh at its first widget.
+    const eng::Node* layer = scene ? openDialog(scene) : nullptr;
+    const bool sameLayer = layer == layer_;
+    layer_ = layer;
+    if (!hadFocus || !sameLayer) return;
     // A widget that gave way to another (an on button to its off button) hands the focus to
     // the one nearest to it.
     float nearest = std::numeric_limits<float>::max();
@@ -33,7 +38,7 @@ void FocusRing::refresh(eng::Node* scene) {
             index_ = i;
             return;
         }
-        const eng::Vec2 d = targets_[i].centre() - *where;
+        const eng::Vec2 d = targets_[i].centre() - where;
         if (const float distance = d.x * d.x + d.y * d.y; distance < nearest) {
             nearest = distance;
             index_ = i;

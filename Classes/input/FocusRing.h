@@ -45,4 +45,6 @@ private:
 
     std::vector<FocusTarget> targets_;
     std::size_t index_ = 0;
+    // The dialog the targets were read from, or none; only compared, never followed.
+    const eng::Node* layer_ = nullptr;
 };
