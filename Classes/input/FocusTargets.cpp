@@ -24,11 +24,13 @@ bool shown(const eng::Node& node, bool countSelf = true) {
     return true;
 }
 
-// The dialog drawn last, which is the one on top.
-eng::Node* topDialog(eng::Node* node) {
+// The dialog drawn last, which is the one on top. Dialogs go on a screen's layer, so only the
+// scene's children and theirs are looked at, not every tile of a board.
+eng::Node* topDialog(eng::Node* node, int depth) {
     eng::Node* top = nullptr;
     for (eng::Node* child : node->children()) {
-        if (eng::Node* inner = topDialog(child)) top = inner;
+        if (depth > 1)
+            if (eng::Node* inner = topDialog(child, depth - 1)) top = inner;
         if (dynamic_cast<FQDialog*>(child) && shown(*child)) top = child;
     }
     return top;
@@ -120,7 +122,7 @@ bool reachable(const FocusTarget& target) {
 } // namespace
 
 eng::Node* openDialog(eng::Node* scene) {
-    return scene ? topDialog(scene) : nullptr;
+    return scene ? topDialog(scene, 2) : nullptr;
 }
 
 eng::Rect FocusTarget::box() const {

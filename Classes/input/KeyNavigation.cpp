@@ -67,9 +67,11 @@ void KeyNavigation::update(eng::Scene* scene) {
     cursor_.update(boardOf(scene), finger_);
     mark_.begin(shown_ ? scene : nullptr);
     if (!shown_) return;
-    ring_.refresh(scene);
-    if (GameBoard* board = cursorBoard(scene))
+    if (GameBoard* board = cursorBoard(scene)) {
         mark_.cursor(*board, cursor_);
-    else if (const FocusTarget* target = ring_.focused())
-        mark_.frame(target->box());
+        return;
+    }
+    // Widgets come and go (a dialog opens, a button is put away): the mark follows them.
+    ring_.refresh(scene);
+    if (const FocusTarget* target = ring_.focused()) mark_.frame(target->box());
 }
