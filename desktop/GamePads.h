@@ -1,6 +1,6 @@
 // Game controllers, opened as they are plugged in: the D-pad and the left stick move, A presses,
-// X picks a column, B is the back key, Start the pause button. One that goes away while a line
-// is picked cancels the move.
+// X picks a column, B is the back key, Start the pause button, the shoulders Tab and Shift+Tab.
+// One that goes away while a line is picked cancels the move.
 #pragma once
 
 #include <SDL.h>

@@ -17,6 +17,8 @@ constexpr Binding kBindings[] = {
     {SDL_CONTROLLER_BUTTON_X, NavCommand::PickColumn},
     {SDL_CONTROLLER_BUTTON_B, NavCommand::Cancel},
     {SDL_CONTROLLER_BUTTON_START, NavCommand::Pause},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, NavCommand::Next},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, NavCommand::Previous},
 };
 
 } // namespace

@@ -50,8 +50,9 @@ protected:
 
 TEST_F(GamePadsTest, EachButtonSendsItsCommand) {
     EXPECT_EQ(pads.count(), 1u);
-    for (NavCommand command : {NavCommand::Up, NavCommand::Down, NavCommand::Left, NavCommand::Right,
-                               NavCommand::Press, NavCommand::PickColumn, NavCommand::Pause}) {
+    for (NavCommand command :
+         {NavCommand::Up, NavCommand::Down, NavCommand::Left, NavCommand::Right, NavCommand::Press,
+          NavCommand::PickColumn, NavCommand::Pause, NavCommand::Next, NavCommand::Previous}) {
         SCOPED_TRACE(navCommandName(command));
         EXPECT_EQ(press(command), std::vector<InputEvent>{InputEvent::pad(command)});
     }
