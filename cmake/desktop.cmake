@@ -25,8 +25,14 @@ if(TARGET rivavede3)
     set_tests_properties(desktop_headless_run PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
     add_test(NAME desktop_replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/replay.sh $<TARGET_FILE:rivavede3>)
     set_tests_properties(desktop_replay PROPERTIES TIMEOUT 600)
-    add_test(NAME desktop_device_play
-        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/device-play.sh $<TARGET_FILE:rivavede3>)
+    # The sanitizer build runs ten times slower: one Puzzle level there.
+    if(RV_SANITIZE)
+        set(RV_DEVICE_PLAY_LEVELS 1)
+    else()
+        set(RV_DEVICE_PLAY_LEVELS 3)
+    endif()
+    add_test(NAME desktop_device_play COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/device-play.sh
+        $<TARGET_FILE:rivavede3> ${RV_DEVICE_PLAY_LEVELS})
     set_tests_properties(desktop_device_play PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 600)
     add_test(NAME desktop_install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/install.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(desktop_install PROPERTIES TIMEOUT 120)

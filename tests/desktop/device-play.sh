@@ -2,14 +2,16 @@
 # The game plays itself headless through the keyboard's key events and through a virtual game
 # controller only: it wins Puzzle levels 1 to 3 from the title, and a Classic level whose
 # recording (key and controller events, not touches) plays back to the same lines.
+# Usage: device-play.sh HOST [PUZZLE_LEVELS] (fewer levels for a slow build)
 set -euo pipefail
 host="$1"
+levels="${2:-3}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$host" --headless --autoplay-input keyboard --levels 3 --seed 1 --data-dir "$work/keys" >"$work/keys.out" 2>/dev/null ||
+"$host" --headless --autoplay-input keyboard --levels "$levels" --seed 1 --data-dir "$work/keys" >"$work/keys.out" 2>/dev/null ||
     { echo "FAIL: playing by keyboard"; cat "$work/keys.out"; exit 1; }
-for level in 1 2 3; do
+for level in $(seq "$levels"); do
     grep -q "^level puzzle $level: won" "$work/keys.out" ||
         { echo "FAIL: by keyboard, Puzzle level $level was not won:"; cat "$work/keys.out"; exit 1; }
 done
