@@ -52,8 +52,6 @@ void collect(eng::Node* node, std::vector<FocusTarget>& out) {
             if (shown(*button)) {
                 FocusTarget target = targetOf(Kind::Cell, button.get());
                 target.table = table;
-                for (const eng::Node* up = button.get(); up && target.cell < 0; up = up->parent())
-                    target.cell = cells.indexOfCell(up);
                 out.push_back(target);
             }
         return;

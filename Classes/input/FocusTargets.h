@@ -19,9 +19,8 @@ struct FocusTarget {
 
     Kind kind = Kind::Button;
     eng::RefPtr<eng::Node> node;
-    // The table that shows a cell button, and the cell's index in it.
+    // The table that shows a cell button.
     FQTableView* table = nullptr;
-    int cell = -1;
     // The reading-order row, counted from the top.
     int row = 0;
     // A pair's off half (`node` is its on half) and the picture shown while it is on.

@@ -32,10 +32,13 @@ void KeyNavigation::follow(eng::Scene* scene) {
 
 void KeyNavigation::handle(NavCommand command, eng::Scene* scene) {
     follow(scene);
-    // The first key after the mouse only shows where the keys are, so that it does nothing unseen.
+    // The first key after the mouse only shows where the keys are, so that it does nothing unseen;
+    // putting a picked line back, or losing the controller, always acts.
+    const bool shows =
+        command != NavCommand::Pause && command != NavCommand::Cancel && command != NavCommand::DeviceLost;
     if (!shown_) {
         shown_ = true;
-        if (command != NavCommand::Pause) return;
+        if (shows) return;
     }
     ring_.refresh(scene);
     if (command == NavCommand::Pause) {

@@ -85,6 +85,21 @@ TEST_F(BoardCursorTest, ThePickedLineShowsTheMatchItWouldMakeBeforeItIsLetGo) {
     EXPECT_EQ(s.board().moveCount, 0);
 }
 
+TEST_F(BoardCursorTest, APickedLineIsPutBackEvenOnceTheMouseHasHiddenTheCursor) {
+    rvtest::BoardScenario s({"11111", "11111", "11111"});
+    s.putTiles(kRowBoard);
+    s.board().hintMove.reset();
+    s.step();
+    for (NavCommand command : {NavCommand::Up, NavCommand::Press, NavCommand::Left})
+        send(s, command);
+    keys.pointerUsed();
+    send(s, NavCommand::Cancel);
+    s.stepSeconds(0.5f);
+    EXPECT_FALSE(keys.linePicked());
+    EXPECT_EQ(s.board().moveCount, 0);
+    EXPECT_EQ(s.tiles(), kRowBoard);
+}
+
 TEST_F(BoardCursorTest, APickTheBoardCannotTakeIsDropped) {
     rvtest::BoardScenario s({"11111", "11111", "11111"});
     s.putTiles(kRowBoard);
