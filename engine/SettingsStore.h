@@ -31,6 +31,8 @@ public:
     // True when every changed key reached the file; on failure the file keeps the old record,
     // the changes stay in memory for the next flush, and the log says why.
     bool flush();
+    // Whether the latest flush that had changes to write failed.
+    bool lastFlushFailed() const;
 
     // The database file inside FileUtils' writable directory, opened on first use. One that is
     // not a database or fails its integrity check is renamed to "<file>.broken-<n>" and a fresh
