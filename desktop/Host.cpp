@@ -200,16 +200,25 @@ void Host::pollEvents() {
         case SDL_KEYUP:
             takeKey(event.key);
             break;
+        case SDL_WINDOWEVENT:
+            // Without a window manager nobody gives a window shown again the keyboard back.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                hasFocus_ = true;
+            break;
         default:
             if (const auto pad = pads_.translate(event, keys_.linePicked())) deliver(*pad);
             break;
         }
     }
-    // A minimised or hidden window is the phone's background, showing it again the foreground.
+    // A minimised or hidden window, or one that lost the keyboard to another, is the phone's
+    // background; showing it again or coming back to it the foreground.
     // The window's state after the frame's events counts, not each event: making the window
     // hides and shows it once before the game runs.
     if (SDL_Window* window = window_ ? window_->window() : nullptr; window && !replay_) {
-        const bool away = SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        const bool away =
+            (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || !hasFocus_;
         if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
     }
 }
@@ -221,7 +230,8 @@ void Host::takeKey(const SDL_KeyboardEvent& key) {
     const Uint16 modifiers = key.keysym.mod;
     if (fresh && KeyBindings::isBackKey(sym)) {
         deliver(keys_.linePicked() ? InputEvent::key(NavCommand::Cancel) : InputEvent{Kind::Back});
-    } else if (fresh && sym == SDLK_F11) {
+    } else if (fresh && (sym == SDLK_F11 ||
+                         ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (modifiers & KMOD_ALT)))) {
         if (window_) fullscreen_.toggle(window_->window());
     } else if (const auto tilt = KeyBindings::tiltFor(sym, KMOD_CTRL)) {
         // Ctrl+arrow tilts while held; letting go of the arrow levels that axis again.

@@ -36,6 +36,8 @@ public:
     static constexpr int kStuck = 3;
     int run();
     bool isHeadless() const { return headless_; }
+    // None when headless.
+    SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
     bool isAutoplaying() const { return autoplayer_ != nullptr; }
     long levelsFinished() const { return levels_; }
 
@@ -59,6 +61,7 @@ private:
     bool readsDevices_ = false;
     bool quit_ = false;
     bool inBackground_ = false;
+    bool hasFocus_ = true; // until the window system says another window took the keyboard
     FullscreenToggle fullscreen_;
     eng::SdlRenderer* window_ = nullptr;
     FrameSkippingRenderer* offscreen_ = nullptr;

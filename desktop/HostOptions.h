@@ -26,6 +26,7 @@ struct HostOptions {
     bool tall = false;
     bool help = false;
     bool version = false;
+    bool verbose = false;
     std::string scene;
     bool autoplay = false;
     AutoplayInput autoplayInput = AutoplayInput::Mouse;

@@ -1,14 +1,17 @@
 # Sourced by the window tests, with the tools they need besides Xvfb and xdotool: skips (77)
 # without them, makes $work, starts Xvfb on a display of its own and exports DISPLAY. On exit the
-# host ($host_pid, once set) and Xvfb are stopped and $work goes.
+# host ($host_pid, once set), another program the test started ($other_pid) and Xvfb are
+# stopped and $work goes.
 for tool in Xvfb xdotool "$@"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
 xvfb_pid=""
 host_pid=""
+other_pid=""
 cleanup() {
     [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
