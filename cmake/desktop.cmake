@@ -28,6 +28,15 @@ if(TARGET rivavede3)
     add_test(NAME desktop_hostile_runs
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/hostile-runs.sh $<TARGET_FILE:rivavede3>)
     set_tests_properties(desktop_hostile_runs PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+    # The sanitizer build runs ten times slower: one Puzzle level there.
+    if(RV_SANITIZE)
+        set(RV_DEVICE_PLAY_LEVELS 1)
+    else()
+        set(RV_DEVICE_PLAY_LEVELS 3)
+    endif()
+    add_test(NAME desktop_device_play COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/device-play.sh
+        $<TARGET_FILE:rivavede3> ${RV_DEVICE_PLAY_LEVELS})
+    set_tests_properties(desktop_device_play PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 600)
     add_test(NAME desktop_install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/install.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(desktop_install PROPERTIES TIMEOUT 120)
     add_test(NAME desktop_soak COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/soak.sh $<TARGET_FILE:rivavede3> 10)
@@ -36,6 +45,10 @@ if(TARGET rivavede3)
         add_test(NAME desktop_window_smoke
             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/window-smoke.sh $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_window_smoke PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+        add_test(NAME desktop_keys_window
+            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/keys-window.sh $<TARGET_FILE:rivavede3>)
+        set_tests_properties(desktop_keys_window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120
+            SKIP_RETURN_CODE 77)
         # Sanitizers inflate memory, so the budget is only held against the plain build.
         add_test(NAME desktop_peak_memory COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/memory $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)

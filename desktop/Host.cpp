@@ -11,6 +11,7 @@
 
 #include "DisplayProbe.h"
 #include "FrameSkippingRenderer.h"
+#include "KeyBindings.h"
 #include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
@@ -96,10 +97,24 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     director->setFrameSize(framePixels);
     director->setHasView(true);
     director->setRenderer(std::move(drawing));
-    if (options_.autoplay && options_.replayFile.empty())
-        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); },
-                                                   options_.casualPlayer ? MovePlanner::Style::Casual
-                                                                         : MovePlanner::Style::Strong);
+    // Keys and controllers: a window's, or those a run that plays itself by them sends.
+    const bool playsByDevice =
+        options_.autoplay && options_.autoplayInput != HostOptions::AutoplayInput::Mouse;
+    readsDevices_ = !headless_ || playsByDevice;
+    if (readsDevices_) {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        pads_.start();
+    }
+    if (options_.autoplay && options_.replayFile.empty()) {
+        autoplayDevice_ = std::make_unique<AutoplayDevice>(
+            options_.autoplayInput, [this](const InputEvent& event) { deliver(event); });
+        if (!autoplayDevice_->open(error)) return false;
+        autoplayer_ = std::make_unique<Autoplayer>(
+            [this](const InputEvent& event) { autoplayDevice_->send(event); },
+            options_.casualPlayer ? MovePlanner::Style::Casual : MovePlanner::Style::Strong);
+        if (playsByDevice)
+            autoplayer_->steerWith(keys_, options_.autoplayInput == HostOptions::AutoplayInput::Controller);
+    }
     return true;
 }
 
@@ -145,6 +160,10 @@ void Host::deliver(const InputEvent& event) {
         inBackground_ = false;
         rvEnterForeground();
         break;
+    case Kind::Key:
+    case Kind::Pad:
+        keys_.handle(event.command, director->runningScene());
+        break;
     }
 }
 
@@ -166,6 +185,7 @@ void Host::pollEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
+                keys_.pointerUsed();
                 const eng::Vec2 at = designPoint(event.button.x, event.button.y);
                 deliver(
                     InputEvent::touch(event.type == SDL_MOUSEBUTTONDOWN ? Kind::TouchBegan : Kind::TouchEnded,
@@ -179,26 +199,9 @@ void Host::pollEvents() {
             }
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (down && !event.key.repeat &&
-                (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
-                deliver({Kind::Back});
-            } else if (down && !event.key.repeat &&
-                       (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
-                                            (event.key.keysym.mod & KMOD_ALT)))) {
-                fullscreen_.toggle(window_->window());
-            } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
-                const int amount = down ? 1 : 0;
-                if (key == SDLK_LEFT) tiltX_ = -amount;
-                if (key == SDLK_RIGHT) tiltX_ = amount;
-                if (key == SDLK_DOWN) tiltY_ = -amount;
-                if (key == SDLK_UP) tiltY_ = amount;
-                if (!event.key.repeat) queueTilt();
-            }
+        case SDL_KEYUP:
+            takeKey(event.key);
             break;
-        }
         case SDL_WINDOWEVENT:
             // Without a window manager nobody gives a window shown again the keyboard back.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
@@ -207,6 +210,7 @@ void Host::pollEvents() {
                 hasFocus_ = true;
             break;
         default:
+            if (const auto pad = pads_.translate(event, keys_.linePicked())) deliver(*pad);
             break;
         }
     }
@@ -214,10 +218,37 @@ void Host::pollEvents() {
     // background; showing it again or coming back to it the foreground.
     // The window's state after the frame's events counts, not each event: making the window
     // hides and shows it once before the game runs.
-    if (SDL_Window* window = window_->window(); window && !replay_) {
+    if (SDL_Window* window = window_ ? window_->window() : nullptr; window && !replay_) {
         const bool away =
             (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || !hasFocus_;
         if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
+    }
+}
+
+void Host::takeKey(const SDL_KeyboardEvent& key) {
+    using Kind = InputEvent::Kind;
+    const bool down = key.type == SDL_KEYDOWN, fresh = down && !key.repeat;
+    const SDL_Keycode sym = key.keysym.sym;
+    const Uint16 modifiers = key.keysym.mod;
+    if (fresh && KeyBindings::isBackKey(sym)) {
+        deliver(keys_.linePicked() ? InputEvent::key(NavCommand::Cancel) : InputEvent{Kind::Back});
+    } else if (fresh && (sym == SDLK_F11 ||
+                         ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (modifiers & KMOD_ALT)))) {
+        if (window_) fullscreen_.toggle(window_->window());
+    } else if (const auto tilt = KeyBindings::tiltFor(sym, KMOD_CTRL)) {
+        // Ctrl+arrow tilts while held; letting go of the arrow levels that axis again.
+        if (down && !(modifiers & KMOD_CTRL)) {
+            if (const auto command = KeyBindings::commandFor(sym, modifiers))
+                deliver(InputEvent::key(*command));
+            return;
+        }
+        int& axis = tilt->x ? tiltX_ : tiltY_;
+        const int now = down ? (tilt->x ? tilt->x : tilt->y) : 0;
+        if (axis == now) return;
+        axis = now;
+        queueTilt();
+    } else if (down) {
+        if (const auto command = KeyBindings::commandFor(sym, modifiers)) deliver(InputEvent::key(*command));
     }
 }
 
@@ -290,7 +321,8 @@ int Host::run() {
             deliver({InputEvent::Kind::Background});
             break;
         }
-        if (!headless_) pollEvents();
+        if (autoplayDevice_) autoplayDevice_->update();
+        if (readsDevices_) pollEvents();
         if (replay_) {
             const auto& events = replay_->events;
             while (replayed_ < events.size() &&
@@ -298,6 +330,7 @@ int Host::run() {
                 deliver(events[replayed_++].event);
         }
         if (autoplayer_) autoplayer_->update(director->runningScene());
+        keys_.update(director->runningScene());
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;

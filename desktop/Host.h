@@ -7,13 +7,16 @@
 #include <memory>
 #include <optional>
 
+#include "AutoplayDevice.h"
 #include "FullscreenToggle.h"
+#include "GamePads.h"
 #include "HostOptions.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/InputRecording.h"
 #include "autoplay/LevelWatch.h"
 #include "autoplay/Watchdog.h"
 #include "engine/SdlRenderer.h"
+#include "input/KeyNavigation.h"
 
 class FrameSkippingRenderer;
 
@@ -40,6 +43,7 @@ public:
 
 private:
     void pollEvents();
+    void takeKey(const SDL_KeyboardEvent& key);
     void deliver(const InputEvent& event);
     void queueTilt();
     eng::Vec2 designPoint(int frameX, int frameY) const;
@@ -54,6 +58,7 @@ private:
 
     HostOptions options_;
     bool headless_ = false;
+    bool readsDevices_ = false;
     bool quit_ = false;
     bool inBackground_ = false;
     bool hasFocus_ = true; // until the window system says another window took the keyboard
@@ -66,6 +71,9 @@ private:
     long frameNumber_ = 0;
     long levels_ = 0;
     std::unique_ptr<Autoplayer> autoplayer_;
+    std::unique_ptr<AutoplayDevice> autoplayDevice_;
+    KeyNavigation keys_;
+    GamePads pads_;
     LevelWatch watch_;
     const eng::Scene* lastScene_ = nullptr;
     Watchdog watchdog_;

@@ -29,6 +29,7 @@ const char* HostOptions::usage() {
            "  --scene NAME            open a screen after loading (--scene x lists them)\n"
            "  --autoplay              the game plays itself, tapping and dragging\n"
            "  --autoplay-style STYLE  how it plays itself: strong (the default) or casual\n"
+           "  --autoplay-input DEV    what it plays by: mouse, keyboard or controller\n"
            "  --start MODE            begin at a play scene: classic, puzzle:L or libra:L\n"
            "  --levels N              end after N finished levels\n"
            "  --seed S                fix every random draw of the run\n"
@@ -39,8 +40,11 @@ const char* HostOptions::usage() {
            "  -V, --version           print the version and exit\n"
            "  -h, --help              print this help and exit\n"
            "\n"
-           "Keys: Escape or Backspace is the back key, the arrows tilt, F11 or Alt+Enter\n"
-           "toggles full screen; the mouse is the finger.\n"
+           "Keys: arrows and Tab move the focus (on the board the cursor), Return or Space\n"
+           "presses; on the board Return picks a row, Shift+Return a column, the arrows\n"
+           "shift it, Return lets go. Escape or Backspace is the back key (or puts a picked\n"
+           "line back), Ctrl+arrows tilt, F11 or Alt+Enter toggles full screen; the mouse\n"
+           "is the finger. A game controller: D-pad or stick, A, X (column), B, Start.\n"
            "\n"
            "Data folder: $XDG_DATA_HOME/rivavede3 (when absolute),\n"
            "else ~/.local/share/rivavede3.\n"
@@ -119,6 +123,20 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
                 ok = false;
             }
             if (ok) options.casualPlayer = *text == "casual";
+        } else if (flag == "--autoplay-input") {
+            const std::string* text = value();
+            ok = text != nullptr;
+            if (ok && *text == "mouse")
+                options.autoplayInput = AutoplayInput::Mouse;
+            else if (ok && *text == "keyboard")
+                options.autoplayInput = AutoplayInput::Keyboard;
+            else if (ok && *text == "controller")
+                options.autoplayInput = AutoplayInput::Controller;
+            else if (ok) {
+                error = "--autoplay-input needs mouse, keyboard or controller, not \"" + *text + "\"";
+                ok = false;
+            }
+            options.autoplay = options.autoplay || ok;
         } else if (flag == "--frames") {
             ok = count(options.frames);
         } else if (flag == "--levels") {

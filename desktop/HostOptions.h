@@ -13,6 +13,9 @@ struct HostOptions {
     // Where --start begins: the title screen, or a level's play scene.
     using Start = RunStart;
 
+    // The device a run that plays itself uses.
+    enum class AutoplayInput { Mouse, Keyboard, Controller };
+
     bool headless = false;
     long frames = -1; // -1: until the window closes or the game ends
     long screenshotEvery = 0;
@@ -28,6 +31,7 @@ struct HostOptions {
     bool autoplay = false;
     bool casualPlayer = false; // --autoplay-style casual: any good move, not the best
     bool levelParams = false;  // print every Puzzle level's parameters as CSV and stop
+    AutoplayInput autoplayInput = AutoplayInput::Mouse;
     std::optional<unsigned> seed;
     std::string recordFile;
     std::string replayFile;

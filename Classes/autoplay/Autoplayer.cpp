@@ -6,6 +6,11 @@
 #include "board/LineDrag.h"
 
 void Autoplayer::update(eng::Scene* scene) {
+    if (steering_ && steering_->busy()) {
+        if (const auto event = steering_->next(scene)) deliver_(*event);
+        settled_ = 0;
+        return;
+    }
     if (!pending_.empty()) {
         const InputEvent event = pending_.front();
         pending_.pop_front();
@@ -29,6 +34,10 @@ bool Autoplayer::tapButton(eng::Scene* scene) {
     const auto tap = buttons_.next(scene);
     if (!tap) return false;
     settled_ = 0;
+    if (steering_) {
+        steering_->tap(tap->at);
+        return true;
+    }
     deliver_(InputEvent::touch(InputEvent::Kind::TouchBegan, tap->at.x, tap->at.y));
     pending_.push_back(InputEvent::touch(InputEvent::Kind::TouchEnded, tap->at.x, tap->at.y));
     return true;
@@ -48,11 +57,16 @@ void Autoplayer::playBoard(GameBoard& board) {
         longWay_ = false;
     movesBefore_ = view.movesMade;
     const auto choice = MovePlanner::choose(view.cells, view.goal, style_);
-    if (choice) pending_ = dragFor(board, *choice, longWay_);
+    if (!choice) return;
+    if (steering_) {
+        const Drag drag = dragOf(board, *choice, longWay_);
+        steering_->move(drag.rows, drag.x, drag.y, drag.cells);
+    } else {
+        pending_ = dragFor(board, *choice, longWay_);
+    }
 }
 
-std::deque<InputEvent> Autoplayer::dragFor(const GameBoard& board, const MovePlanner::Choice& choice,
-                                           bool longWay) {
+Autoplayer::Drag Autoplayer::dragOf(const GameBoard& board, const MovePlanner::Choice& choice, bool longWay) {
     const int line = choice.move.line;
     const LineExtent extent = choice.rows ? LineDrag::rowExtent(board.slots, board.cols, line)
                                           : LineDrag::columnExtent(board.slots, board.rows, line);
@@ -62,10 +76,15 @@ std::deque<InputEvent> Autoplayer::dragFor(const GameBoard& board, const MovePla
     const int cells = forward ? choice.move.cells : choice.move.cells - span;
     // Begin at the end of the line the pull leaves, so the finger stays over the board.
     const int from = cells > 0 ? extent.first : extent.last;
-    const int x = choice.rows ? from : line, y = choice.rows ? line : from;
+    return {choice.rows, choice.rows ? from : line, choice.rows ? line : from, cells};
+}
+
+std::deque<InputEvent> Autoplayer::dragFor(const GameBoard& board, const MovePlanner::Choice& choice,
+                                           bool longWay) {
+    const auto [rows, x, y, cells] = dragOf(board, choice, longWay);
     const eng::Vec2 start = board.positionOfTileAtXY(x, y);
     const eng::Vec2 end =
-        choice.rows ? board.positionOfTileAtXY(x + cells, y) : board.positionOfTileAtXY(x, y + cells);
+        rows ? board.positionOfTileAtXY(x + cells, y) : board.positionOfTileAtXY(x, y + cells);
     auto world = [&board](eng::Vec2 p) {
         return board.tileLayer ? board.tileLayer->convertToWorldSpace(p) : p;
     };

@@ -5,8 +5,10 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "autoplay/ButtonPlan.h"
+#include "autoplay/DeviceSteering.h"
 #include "autoplay/InputEvent.h"
 #include "autoplay/MovePlanner.h"
 
@@ -27,8 +29,19 @@ public:
     explicit Autoplayer(Deliver deliver, MovePlanner::Style style = MovePlanner::Style::Strong)
         : deliver_(std::move(deliver)), style_(style) {}
 
+    // Plays by the keyboard's (or the controller's) commands instead of touches.
+    void steerWith(KeyNavigation& keys, bool pad) { steering_.emplace(keys, pad); }
+
     // Once a frame, before the frame runs.
     void update(eng::Scene* scene);
+
+    // Where a drag of `choice` begins (a tile at the end of the line the pull leaves) and how
+    // many cells it goes: right for a row, down for a column.
+    struct Drag {
+        bool rows = true;
+        int x = 0, y = 0, cells = 0;
+    };
+    static Drag dragOf(const GameBoard& board, const MovePlanner::Choice& choice, bool longWay);
 
     // The touches of a drag of `choice` on `board`, from the centre of a tile of the line to
     // whole cells away; the shorter way round unless `longWay`.
@@ -41,6 +54,7 @@ private:
 
     Deliver deliver_;
     MovePlanner::Style style_;
+    std::optional<DeviceSteering> steering_;
     ButtonPlan buttons_;
     const eng::Scene* scene_ = nullptr;
     int settled_ = 0;

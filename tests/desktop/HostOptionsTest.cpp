@@ -33,7 +33,7 @@ TEST(HostOptionsTest, ReadsTheRunFlagsAndValuesAfterAnEqualsSign) {
     ASSERT_FALSE(options) << "--scene and --start exclude each other";
     const auto run = parse({"--frames=5", "--autoplay", "--seed", "4294967295", "--start=puzzle:61",
                             "--levels", "3", "--record=run.txt", "--version", "--data-dir=a=b",
-                            "--autoplay-style=casual", "--level-params"});
+                            "--autoplay-style=casual", "--level-params", "--autoplay-input=controller"});
     ASSERT_TRUE(run);
     EXPECT_EQ(run->frames, 5);
     EXPECT_TRUE(run->autoplay);
@@ -46,6 +46,11 @@ TEST(HostOptionsTest, ReadsTheRunFlagsAndValuesAfterAnEqualsSign) {
     EXPECT_EQ(run->recordFile, "run.txt");
     EXPECT_EQ(run->dataDir, "a=b");
     EXPECT_TRUE(run->version);
+    EXPECT_EQ(run->autoplayInput, HostOptions::AutoplayInput::Controller);
+    const auto keyboard = parse({"--autoplay-input", "keyboard"});
+    ASSERT_TRUE(keyboard);
+    EXPECT_TRUE(keyboard->autoplay) << "a device to play by means playing by itself";
+    EXPECT_EQ(keyboard->autoplayInput, HostOptions::AutoplayInput::Keyboard);
 }
 
 TEST(HostOptionsTest, ReadsWhereARunStarts) {
@@ -83,6 +88,8 @@ TEST(HostOptionsTest, DefaultsRunUntilTheWindowCloses) {
     EXPECT_FALSE(options->headless);
     EXPECT_EQ(options->frames, -1);
     EXPECT_EQ(options->scale, 0);
+    EXPECT_FALSE(options->autoplay);
+    EXPECT_EQ(options->autoplayInput, HostOptions::AutoplayInput::Mouse);
 }
 
 TEST(HostOptionsTest, ReadsTheShortFormsAndVerbose) {
@@ -135,6 +142,7 @@ TEST(HostOptionsTest, RefusesBadCommandLinesWithAReason) {
         {{"--record", "a", "--replay", "b"}, "cannot go together"},
         {{"--scene="}, "needs a scene name"},
         {{"--autoplay-style", "lazy"}, "strong or casual, not \"lazy\""},
+        {{"--autoplay-input", "joystick"}, "mouse, keyboard or controller"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -6,27 +6,7 @@
 # keyboard, and Escape (the back key) ends it.
 set -euo pipefail
 host="$1"
-for tool in Xvfb xdotool import xclock xprop; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb_pid=""
-host_pid=""
-other_pid=""
-cleanup() {
-    [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
-    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/xvfb-session.sh" import xclock xprop
 
 # Half scale: a 320 x 480 window, so window pixels are design points with y down.
 "$host" --verbose --scale 0.5 --scene demo --data-dir "$work/data" >"$work/host.log" 2>&1 &
@@ -82,12 +62,7 @@ xdotool windowmap --sync "$window"
 sleep 0.3
 
 xdotool key --window "$window" Escape
-for _ in $(seq 50); do kill -0 "$host_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$host_pid" 2>/dev/null; then echo "FAIL: the back key did not end the demo"; exit 1; fi
-status=0
-wait "$host_pid" || status=$?
-host_pid=""
-[ "$status" -eq 0 ] || { echo "FAIL: the host ended with $status"; cat "$work/host.log"; exit 1; }
+expect_host_ends "the back key on the demo"
 # Another window taking the keyboard saves the record too; given the keyboard back, the game
 # answers again.
 "$host" --verbose --scale 0.5 --scene demo --data-dir "$work/focus" >"$work/focus.log" 2>&1 &

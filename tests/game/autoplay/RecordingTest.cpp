@@ -26,7 +26,9 @@ TEST(RecordingTest, ARecordingReadsBackExactly) {
                         {9, {Kind::Back}},
                         {9, {Kind::Tilt, 0, -0.5f, 0.5f}},
                         {12, {Kind::Background}},
-                        {13, {Kind::Foreground}}};
+                        {13, {Kind::Foreground}},
+                        {14, InputEvent::key(NavCommand::PickColumn)},
+                        {15, InputEvent::pad(NavCommand::DeviceLost)}};
     recording.checks = {{7, 4294967295u}, {19, 0}};
     recording.endFrame = 20;
     std::string error;
@@ -76,6 +78,8 @@ TEST(RecordingTest, RefusesWhatIsNotARecordingAndSaysWhere) {
         {"rivavede3 input 1\n5 jump 0 1 2\nend 9\n", "line 2: not an input event"},
         {"rivavede3 input 1\n5 began 0 1\nend 9\n", "line 2: not an input event"},
         {"rivavede3 input 1\n5 back 3\nend 9\n", "line 2: not an input event"},
+        {"rivavede3 input 1\n5 key jump\nend 9\n", "line 2: not an input event"},
+        {"rivavede3 input 1\n5 pad\nend 9\n", "line 2: not an input event"},
         {"rivavede3 input 1\nwhat\nend 9\n", "line 2: unknown line"},
         {"rivavede3 input 1\n5 back\n", "no end line"},
         {"rivavede3 input 1\nend 9\n5 back\n", "line 3: text after the end"},
