@@ -35,6 +35,7 @@ int sourceIndex(int t, int cells, int span) {
 
 MoveSearch::MoveSearch(const Board& board)
     : cols_(std::clamp(board.cols, 0, kBoardMaxCols)), rows_(std::clamp(board.rows, 0, kBoardMaxRows)) {
+    bool hasLarge = false;
     for (int x = 0; x < cols_; ++x) {
         for (int y = 0; y < rows_; ++y) {
             const int cell = cellIndex(x, y);
@@ -42,21 +43,32 @@ MoveSearch::MoveSearch(const Board& board)
             tiles_[padded(x, y)] = code;
             // It takes two from the size of its group, so that the large candy counts one tile.
             topLeft_[padded(x, y)] = board.kinds[cell] == TILE_TYPE_LARGE_TOP_LEFT;
+            hasLarge |= topLeft_[padded(x, y)] != 0;
             slots_[padded(x, y)] = board.slots[cell] ? 1 : 0;
             board_[padded(x, y)] = board.slots[cell] ? code : 0;
             allCells_.push(padded(x, y));
         }
     }
+    Grid touches{};
+    for (int cell : allCells_)
+        for (int step : {-1, 1, -kStride, kStride})
+            touches[cell] += board_[cell] && board_[cell + step] == board_[cell];
     for (int y = 0; y < rows_; ++y)
         rowLines_[y] = describeLine(true, y, board);
     for (int x = 0; x < cols_; ++x)
         columnLines_[x] = describeLine(false, x, board);
     for (int y = 0; y < rows_; ++y)
-        describeNeighbours(true, rowLines_[y]);
+        describeNeighbours(true, rowLines_[y], touches);
     for (int x = 0; x < cols_; ++x)
-        describeNeighbours(false, columnLines_[x]);
+        describeNeighbours(false, columnLines_[x], touches);
 
     query_ = board_;
+    if (!hasLarge) {
+        // Every tile counts one, so a group of three or more holds a tile with two alike beside it.
+        boardHasMatch_ =
+            std::any_of(allCells_.begin(), allCells_.end(), [&](int c) { return touches[c] >= 2; });
+        return;
+    }
     beginVisit();
     for (int cell : allCells_) {
         if (visited_[cell] == visit_ || !board_[cell]) continue;
@@ -98,14 +110,12 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
     return line;
 }
 
-void MoveSearch::describeNeighbours(bool row, Line& line) const {
+void MoveSearch::describeNeighbours(bool row, Line& line, const Grid& touches) const {
     const int span = line.extent.span();
     const int side = row ? 1 : kStride; // from a cell to the same place of the next line
-    auto alikeAround = [this](int cell, int except) {
-        int n = 0;
-        for (int step : {-1, 1, -kStride, kStride})
-            n += cell + step != except && board_[cell] && board_[cell + step] == board_[cell];
-        return n;
+    // The tiles alike beside `cell`, leaving out `except`, one of its neighbours.
+    auto alikeAround = [&](int cell, int except) {
+        return touches[cell] - (board_[cell] && board_[except] == board_[cell]);
     };
     for (int t = 0; t < span; ++t) {
         const int cell = line.at[t];
@@ -114,17 +124,20 @@ void MoveSearch::describeNeighbours(bool row, Line& line) const {
         line.after[t] = board_[cell + side];
         line.beforeTouches[t] = static_cast<uint8_t>(alikeAround(cell - side, cell));
         line.afterTouches[t] = static_cast<uint8_t>(alikeAround(cell + side, cell));
+        line.inSpan[t] = 0xFF;
+        line.hasPrevious[t] = t > 0 ? 0xFF : 0;
+        line.hasNext[t] = t + 1 < span ? 0xFF : 0;
     }
 }
 
 bool MoveSearch::mayMatch(const Line& turned, int cells) const {
-    const int span = turned.extent.span();
     const Bytes zero{};
     const Bytes one = zero + 1;
-    // Places 0 .. span - 1 of the turned line, nothing beyond.
-    alignas(16) uint8_t padded[32] = {};
-    std::memcpy(padded + 1, turned.twice.data() + span - cells, static_cast<size_t>(span));
-    const Bytes line = load(padded + 1), previous = load(padded), next = load(padded + 2);
+    // Place t of the turned line is place span - cells + t of the doubled one.
+    const uint8_t* start = turned.twice.data() + turned.extent.span() - cells;
+    const Bytes line = load(start) & load(turned.inSpan.data());
+    const Bytes previous = load(start - 1) & load(turned.hasPrevious.data());
+    const Bytes next = load(start + 1) & load(turned.hasNext.data());
     const Bytes present = line != zero;
     const Bytes withBefore = (line == load(turned.before.data())) & present & one;
     const Bytes withAfter = (line == load(turned.after.data())) & present & one;
@@ -132,11 +145,10 @@ bool MoveSearch::mayMatch(const Line& turned, int cells) const {
     const Bytes most = (withBefore + withAfter + alongLine) |
                        (load(turned.beforeTouches.data()) + withBefore) |
                        (load(turned.afterTouches.data()) + withAfter);
-    uint8_t bytes[16];
-    std::memcpy(bytes, &most, sizeof bytes);
-    for (int t = 0; t < span; ++t)
-        if (bytes[t] >= 2) return true;
-    return false;
+    const Bytes twoOrMore = most > one;
+    uint64_t halves[2];
+    std::memcpy(halves, &twoOrMore, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
