@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "DisplayProbe.h"
@@ -214,19 +215,18 @@ std::string Host::screenshotDue() const {
 }
 
 void Host::saveOffscreenFrame(const std::string& path) const {
-    const eng::SdlRenderer& frame = offscreen_->target();
+    const eng::SdlRenderer::Rows frame = offscreen_->target().frameRows();
     const int width = static_cast<int>(frame_.width), height = static_cast<int>(frame_.height);
     std::string error;
+    if (!frame.pixels || frame.width < width || frame.height < height) {
+        std::fprintf(stderr, "rivavede3: cannot read the frame for %s\n", path.c_str());
+        return;
+    }
     const bool saved = PngWriter::write(
         path, width, height,
         [&](int y, uint8_t* rgba) {
-            for (int x = 0; x < width; ++x, rgba += 4) {
-                const eng::Color4B pixel = frame.pixelAt(x, height - 1 - y);
-                rgba[0] = pixel.r;
-                rgba[1] = pixel.g;
-                rgba[2] = pixel.b;
-                rgba[3] = pixel.a;
-            }
+            std::memcpy(rgba, frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                        static_cast<std::size_t>(width) * 4);
         },
         error);
     if (!saved) std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
