@@ -92,10 +92,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::onBeginFrame() {
-    frame_.vertices.clear();
-    frame_.indices.clear();
-    frame_.draws.clear();
-    frame_.clear = clearColor_;
+    frame_.reset(clearColor_);
 }
 
 void SdlRenderer::endFrame() {
@@ -107,23 +104,6 @@ void SdlRenderer::endFrame() {
         capturePath_.clear();
     }
     if (drewLast_ && window_ && !targetTexture_) SDL_RenderPresent(renderer_);
-}
-
-bool SdlRenderer::Draw::sameState(const Draw& other) const {
-    return textureId == other.textureId && blend == other.blend && clipped == other.clipped &&
-           (!clipped || std::equal(clip, clip + 4, other.clip));
-}
-
-bool SdlRenderer::Draw::operator==(const Draw& other) const {
-    return sameState(other) && firstIndex == other.firstIndex && indexCount == other.indexCount;
-}
-
-bool SdlRenderer::FrameDraws::operator==(const FrameDraws& other) const {
-    auto bytesEqual = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
-    };
-    return clear == other.clear && draws == other.draws && bytesEqual(indices, other.indices) &&
-           bytesEqual(vertices, other.vertices);
 }
 
 bool SdlRenderer::submit() {
@@ -140,17 +120,14 @@ bool SdlRenderer::submit() {
         std::size_t end = i + 1;
         while (end < draws.size() && draws[end].sameState(draws[i]) && draws[end - 1].indexCount % 6 == 0)
             ++end;
-        const Draw& first = draws[i];
+        const FrameDraw& first = draws[i];
         const int indexCount = draws[end - 1].firstIndex + draws[end - 1].indexCount - first.firstIndex;
         i = end;
         SDL_Texture* texture = first.texture ? backendTexture(*first.texture) : nullptr;
-        if (first.textureId && !texture) continue;
-        if (first.clipped) {
-            const SDL_Rect rect{first.clip[0], first.clip[1], first.clip[2], first.clip[3]};
-            SDL_RenderSetClipRect(renderer_, &rect);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+        // SDL takes an empty clip for none.
+        if ((first.textureId && !texture) || (first.clipped && first.clip.empty())) continue;
+        const SDL_Rect clip{first.clip.x, first.clip.y, first.clip.w, first.clip.h};
+        SDL_RenderSetClipRect(renderer_, first.clipped ? &clip : nullptr);
         if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(first.blend));
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(first.blend));
         SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, sizeof(FrameVertex),
@@ -168,10 +145,8 @@ void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
     if (!clipped) return;
     const int x0 = static_cast<int>(std::lround(r.minX())), x1 = static_cast<int>(std::lround(r.maxX()));
     const int y0 = static_cast<int>(std::lround(r.minY())), y1 = static_cast<int>(std::lround(r.maxY()));
-    const int rect[4] = {x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    // SDL treats an empty rectangle as no clip at all; let nothing through instead.
-    static constexpr int kOutside[4] = {-2, -2, 1, 1};
-    std::copy_n(rect[2] == 0 || rect[3] == 0 ? kOutside : rect, 4, clip_);
+    // An empty clip lets nothing through.
+    clip_ = {x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
@@ -188,7 +163,7 @@ SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
 
 void SdlRenderer::releaseTexture(const Texture2D& texture) {
     // A draw of this frame may name it still; it then draws nothing.
-    for (Draw& draw : frame_.draws)
+    for (FrameDraw& draw : frame_.draws)
         if (draw.texture == &texture) draw.texture = nullptr;
     auto found = textures_.find(texture.uniqueId());
     if (found == textures_.end()) return;
@@ -201,22 +176,13 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex
     if (vertices.empty() || indices.empty()) return;
     const AffineTransform& toFrame = designToFrame();
     const float height = size_.height;
-    const int base = static_cast<int>(frame_.vertices.size());
+    scratch_.clear();
     for (const Vertex& vertex : vertices) {
         const Vec2 p = toFrame.apply(vertex.position);
-        frame_.vertices.push_back({p.x, height - p.y, vertex.color, vertex.texCoord.x, vertex.texCoord.y});
+        scratch_.push_back({p.x, height - p.y, vertex.color, vertex.texCoord.x, vertex.texCoord.y});
     }
-    Draw draw{texture,
-              texture ? texture->uniqueId() : 0,
-              blend,
-              clipped_,
-              {},
-              static_cast<int>(frame_.indices.size()),
-              static_cast<int>(indices.size())};
-    if (clipped_) std::copy_n(clip_, 4, draw.clip);
-    for (int index : indices)
-        frame_.indices.push_back(base + index);
-    frame_.draws.push_back(draw);
+    frame_.add(texture, texture ? texture->uniqueId() : 0, blend, clipped_, clip_, scratch_.data(),
+               static_cast<int>(scratch_.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 SDL_Surface* SdlRenderer::framePixelsInMemory() const {

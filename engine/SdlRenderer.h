@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FrameDraws.h"
 #include "engine/Renderer.h"
 
 struct SDL_Renderer;
@@ -67,31 +68,6 @@ protected:
     void applyScissor(bool clipped, const Rect& framePixels) override;
 
 private:
-    // A vertex as SDL reads it, already in SDL's frame pixels (y down).
-    struct FrameVertex {
-        float x, y;
-        Color4B color;
-        float u, v;
-    };
-    struct Draw {
-        const Texture2D* texture; // null for colour fills
-        uint64_t textureId;       // 0 for colour fills
-        BlendMode blend;
-        bool clipped;
-        int clip[4]; // x, y, w, h in SDL's pixels
-        int firstIndex, indexCount;
-        // Same texture, blend and clip: the two can go to SDL as one call.
-        bool sameState(const Draw& other) const;
-        bool operator==(const Draw& other) const;
-    };
-    struct FrameDraws {
-        std::vector<FrameVertex> vertices;
-        std::vector<int> indices;
-        std::vector<Draw> draws;
-        Color4B clear;
-        bool operator==(const FrameDraws& other) const;
-    };
-
     SdlRenderer() = default;
     // Draws the gathered frame, unless it equals the one shown; true when it drew.
     bool submit();
@@ -111,7 +87,8 @@ private:
     std::string capturePath_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     bool clipped_ = false;
-    int clip_[4] = {};
+    PixelRect clip_;
+    std::vector<FrameVertex> scratch_;
     // This frame's draws, and those of the frame on screen.
     FrameDraws frame_, shown_;
     bool shownValid_ = false;
