@@ -15,6 +15,7 @@
 #include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
+#include "player/Player.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -304,8 +305,13 @@ int Host::run() {
             }
         }
         if (paced) {
+            // Saving power halves the frame rate of screens that never stop moving.
+            constexpr double kPowerSavingInterval = 1.0 / 30;
+            const double interval = Player::sharedPlayer()->isPowerSaving
+                                        ? std::max(director->animationInterval(), kPowerSavingInterval)
+                                        : director->animationInterval();
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = director->animationInterval() - spent;
+            const double wait = interval - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
