@@ -1,5 +1,5 @@
-// A headless run draws only the frames it saves: the director does not walk the scene for the
-// others, and only chosen frames reach the SDL backend it holds.
+// A headless run draws only the frames it saves: the scene is still walked for the others, but
+// its nodes make no triangles, and only chosen frames reach the SDL backend it holds.
 #pragma once
 
 #include <memory>

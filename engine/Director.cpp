@@ -97,7 +97,7 @@ void Director::mainLoop(float dt) {
             scheduler_.update(dt);
             actionManager_.update(dt);
         }
-        if (renderer_ && running_ && renderer_->drawsNextFrame()) {
+        if (renderer_ && running_) {
             renderer_->beginFrame(designToFrameTransform(), frameSize_);
             running_->visit(*renderer_, AffineTransform::identity());
             renderer_->endFrame();
