@@ -49,14 +49,18 @@ MoveSearch::MoveSearch(const Board& board)
             allCells_.push(padded(x, y));
         }
     }
+    // Over the whole padded grid in one sweep, which vectorises; the border stays empty.
     Grid touches{};
-    for (int cell : allCells_)
-        for (int step : {-1, 1, -kStride, kStride})
-            touches[cell] += board_[cell] && board_[cell + step] == board_[cell];
+    for (int cell = kStride; cell < kPaddedCells - kStride; ++cell) {
+        const uint8_t code = board_[cell];
+        touches[cell] = static_cast<uint8_t>(
+            (code != 0) * ((board_[cell - 1] == code) + (board_[cell + 1] == code) +
+                           (board_[cell - kStride] == code) + (board_[cell + kStride] == code)));
+    }
     for (int y = 0; y < rows_; ++y)
-        rowLines_[y] = describeLine(true, y, board);
+        describeLine(true, y, board, rowLines_[y]);
     for (int x = 0; x < cols_; ++x)
-        columnLines_[x] = describeLine(false, x, board);
+        describeLine(false, x, board, columnLines_[x]);
     for (int y = 0; y < rows_; ++y)
         describeNeighbours(true, rowLines_[y], touches);
     for (int x = 0; x < cols_; ++x)
@@ -80,8 +84,7 @@ MoveSearch::MoveSearch(const Board& board)
     }
 }
 
-MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& board) const {
-    Line line;
+void MoveSearch::describeLine(bool row, int index, const Board& board, Line& line) const {
     line.extent = row ? LineDrag::rowExtent(board.slots, cols_, index)
                       : LineDrag::columnExtent(board.slots, rows_, index);
     // The large candy spans two lines: a line holding its upper-left cell moves with the next
@@ -107,7 +110,6 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
         line.partner = index - 1;
         line.largeAt = beside;
     }
-    return line;
 }
 
 void MoveSearch::describeNeighbours(bool row, Line& line, const Grid& touches) const {
@@ -160,13 +162,16 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
         result.partner = candidate.partner;
         const bool hasPartner = candidate.partner >= 0;
         const int shifts = shiftsOf(rows, candidate);
+        // Kept in a register and written once a line: a Shift stored each try was read back
+        // whole before its parts had landed, which cost more than the rest of the loop.
+        int lastCells = -1;
         for (int cells = 0; cells < shifts; ++cells) {
             if (splitsLarge(rows, candidate, cells)) continue;
-            const Shift shift{index, cells, candidate.partner};
-            result.lastTried = shift;
+            lastCells = cells;
             if (cells == 0 && !boardHasMatch_) continue; // the board as it stands
             if (!boardHasMatch_ && !hasPartner && fixedSeeds_.size == 0 && !mayMatch(candidate, cells))
                 continue;
+            const Shift shift{index, cells, candidate.partner};
             applyShift(rows, shift);
             const bool matched = firstMatch(boardHasMatch_);
             if (matched) {
@@ -176,6 +181,7 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
             }
             undoShift();
         }
+        if (lastCells >= 0) result.lastTried = {index, lastCells, candidate.partner};
     }
     return result;
 }

@@ -82,7 +82,8 @@ private:
     };
 
     const Line& line(bool row, int index) const { return row ? rowLines_[index] : columnLines_[index]; }
-    Line describeLine(bool row, int index, const Board& board) const;
+    // Fills `line`, which starts as a fresh Line.
+    void describeLine(bool row, int index, const Board& board, Line& line) const;
     // How many shifts the line may try (none for a locked line, one with a hole, or one whose
     // large-candy partner is locked), and whether a shift would split the large candy.
     int shiftsOf(bool rows, const Line& candidate) const;
