@@ -5,13 +5,6 @@
 
 namespace eng {
 
-PixelRect PixelRect::intersection(const PixelRect& other) const {
-    const int x0 = std::max(x, other.x), y0 = std::max(y, other.y);
-    const int x1 = std::min(x + w, other.x + other.w), y1 = std::min(y + h, other.y + other.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool FrameDraw::sameState(const FrameDraw& other) const {
     return textureId == other.textureId && blend == other.blend && clipped == other.clipped &&
            (!clipped || clip == other.clip);

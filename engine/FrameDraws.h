@@ -16,7 +16,6 @@ class Texture2D;
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
-    PixelRect intersection(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
 };
 
