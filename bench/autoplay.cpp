@@ -1,14 +1,16 @@
 // The headless host as a soak runs it: the game playing itself from launch, as game seconds per
-// wall second (goal: 200 x without screenshots, 20 x with one every 60 frames), and the launch to
-// the title screen, against a 60 Hz frame (16.7 ms).
+// wall second (goal: 400 x without screenshots, 40 x with one every 60 frames), and the launch to
+// the title screen's first frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
-#include "FirstScene.h"
 #include "FQFramework.x9/util/FQMath.h"
+#include "FirstScene.h"
 #include "Host.h"
 #include "android/AppEntry.h"
 #include "common/TempDir.h"
@@ -75,27 +77,31 @@ void BM_AutoplayScreenshotEvery60Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayScreenshotEvery60Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From the launch until the title screen runs, stepped at the fixed step as fast as it goes.
+// From the launch until the title screen's first frame is saved, as bench/launch runs the
+// program: headless, the fixed step as fast as it goes, drawing only the frame it saves. The
+// shutdown is not timed.
 void BM_LaunchToTitleScreen(benchmark::State& state) {
+    // 11 loading steps, one a frame, then the 0.6 s fade.
+    constexpr long kTitleFrame = 47;
+    rvtest::TempDir shots;
     HostOptions options;
     options.headless = true;
-    long frames = 0;
+    options.frames = kTitleFrame;
+    options.screenshotEvery = kTitleFrame;
+    options.screenshotDir = shots.path();
     for (auto _ : state) {
-        Launch launch(options);
-        auto* director = eng::Director::getInstance();
-        auto onTitle = [director] {
-            const eng::Scene* scene = director->runningScene();
-            if (!scene) return false;
-            for (const eng::Node* child : scene->children())
-                if (dynamic_cast<const MainMenu*>(child)) return true;
-            return false;
-        };
-        while (!onTitle() && frames < 100000) {
-            director->mainLoop(1.0f / 60);
-            ++frames;
-        }
+        std::optional<Launch> launch(std::in_place, options);
+        launch->host.run();
+        state.PauseTiming();
+        const eng::Scene* scene = eng::Director::getInstance()->runningScene();
+        const bool onTitle = scene && std::any_of(scene->children().begin(), scene->children().end(),
+                                                  [](const eng::Node* child) {
+                                                      return dynamic_cast<const MainMenu*>(child) != nullptr;
+                                                  });
+        if (!onTitle) state.SkipWithError("the title screen was not running at its first saved frame");
+        launch.reset();
+        state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchToTitleScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

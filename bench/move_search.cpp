@@ -81,6 +81,65 @@ void BM_FullSearchOnBoardsWithoutMove(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSearchOnBoardsWithoutMove);
 
+// The baseline the search is measured against: a bit mask per colour in two layouts (column by
+// column and row by row, a guard bit after each line), every shift turning the line's bits in
+// every colour's mask and looking for a tile with two alike neighbours. It reads plain candies
+// only, as the boards of the set hold.
+class BitMaskSearch {
+public:
+    explicit BitMaskSearch(const MoveSearch::Board& board) {
+        for (int x = 0; x < kCols; ++x)
+            for (int y = 0; y < kRows; ++y) {
+                const int colour = board.colours[cellIndex(x, y)];
+                byColumn_[colour] |= Mask(1) << (x * kColumnStride + y);
+                byRow_[colour] |= Mask(1) << (y * kRowStride + x);
+            }
+    }
+
+    bool anyMove() const {
+        for (int y = 0; y < kRows; ++y)
+            for (int cells = 1; cells < kCols; ++cells)
+                if (matchesAfter(byRow_, kRowStride, kCols, y, cells)) return true;
+        for (int x = 0; x < kCols; ++x)
+            for (int cells = 1; cells < kRows; ++cells)
+                if (matchesAfter(byColumn_, kColumnStride, kRows, x, cells)) return true;
+        return false;
+    }
+
+private:
+    using Mask = unsigned __int128;
+    static constexpr int kColumnStride = kRows + 1;
+    static constexpr int kRowStride = kCols + 1;
+
+    static bool matchesAfter(const Mask (&masks)[kColours + 1], int stride, int length, int line, int cells) {
+        const Mask lineBits = ((Mask(1) << length) - 1) << (line * stride);
+        for (int colour = 1; colour <= kColours; ++colour) {
+            const Mask bits = (masks[colour] & lineBits) >> (line * stride);
+            const Mask turned = ((bits << cells) | (bits >> (length - cells))) & ((Mask(1) << length) - 1);
+            const Mask m = (masks[colour] & ~lineBits) | (turned << (line * stride));
+            const Mask a = m & (m << 1), b = m & (m >> 1), c = m & (m << stride), d = m & (m >> stride);
+            if ((a & (b | c | d)) | (b & (c | d)) | (c & d)) return true;
+        }
+        return false;
+    }
+
+    Mask byColumn_[kColours + 1] = {};
+    Mask byRow_[kColours + 1] = {};
+};
+
+void BM_BitMaskSearchOnBoardsWithoutMove(benchmark::State& state) {
+    const std::vector<MoveSearch::Board>& set = boards();
+    size_t next = 0;
+    int found = 0;
+    for (auto _ : state) {
+        found += BitMaskSearch(set[next]).anyMove();
+        next = (next + 1) % set.size();
+    }
+    if (found) state.SkipWithError("the bit masks found a move the search did not");
+    state.counters["percent_of_frame"] = percentOfFrame();
+}
+BENCHMARK(BM_BitMaskSearchOnBoardsWithoutMove);
+
 // A freshly filled 9 x 10 board made ready for play: its ready-made matches replaced and a move
 // found. The budget is one frame.
 void BM_CheckAndGenerateValidBoardAfterAFill(benchmark::State& state) {

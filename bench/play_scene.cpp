@@ -1,7 +1,8 @@
-// One frame of the play scene in full play: a 9 x 10 board with its plates and border, the
-// objective panel, and a cascade popping groups with their score pop-ups, restarted whenever the
-// board waits. "frame_share" is the frame's time over a 60 Hz frame: game logic with the null
-// renderer (budget 0.01), and logic with drawing at 640 x 960 offscreen (budget 0.2 accelerated).
+// The play scene in full play: a 9 x 10 board with its plates and border, the objective panel,
+// and one whole cascade an iteration, popping groups with their score pop-ups until the board
+// waits again; the same cascade for every variant. "frame_share" is a frame's time over a 60 Hz
+// frame: game logic with the null renderer (budget 0.01), and logic with drawing at 640 x 960
+// offscreen (budget 0.2 accelerated).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,23 +33,26 @@ void startCascade(rvtest::BoardScenario& s) {
     board.fsm->changeState("fsmMatchAndScore");
 }
 
-void runFrames(benchmark::State& state, rvtest::BoardScenario& s, eng::SdlRenderer* frame) {
+void runCascades(benchmark::State& state, rvtest::BoardScenario& s, eng::SdlRenderer* frame) {
+    constexpr long kLongestCascade = 3000;
     auto* director = eng::Director::getInstance();
-    startCascade(s);
-    long cascades = 1;
+    long frames = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (s.state() == "fsmWaitForTouch") {
-            startCascade(s);
-            ++cascades;
-        }
-        director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
-        if (frame) benchmark::DoNotOptimize(frame->pixelAt(0, 0));
+        startCascade(s);
+        long cascade = 0;
+        do {
+            director->mainLoop(static_cast<float>(rvbench::kFrameSeconds));
+            if (frame) benchmark::DoNotOptimize(frame->pixelAt(0, 0));
+        } while (s.state() != "fsmWaitForTouch" && ++cascade < kLongestCascade);
+        if (cascade == kLongestCascade) state.SkipWithError("the cascade never ended");
+        frames += cascade + 1;
     }
-    rvbench::reportFrameShare(state, std::chrono::steady_clock::now() - start);
-    // Frames a cascade lasts: shows that the frames measured are frames of play.
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["frame_share"] = spent.count() / static_cast<double>(frames) / rvbench::kFrameSeconds;
+    // Shows that the frames measured are frames of play, and the same for every variant.
     state.counters["frames_per_cascade"] =
-        static_cast<double>(state.iterations()) / static_cast<double>(cascades);
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
 std::unique_ptr<rvtest::BoardScenario> playingBoard() {
@@ -59,15 +63,19 @@ std::unique_ptr<rvtest::BoardScenario> playingBoard() {
     return s;
 }
 
-void BM_PlaySceneLogicFrame(benchmark::State& state) {
+void BM_PlaySceneLogicCascade(benchmark::State& state) {
     auto s = playingBoard();
-    runFrames(state, *s, nullptr);
+    // The scene is walked as in a drawn frame, which settles what the game reads of it.
+    eng::Director::getInstance()->setRenderer(std::make_unique<eng::NullRenderer>());
+    runCascades(state, *s, nullptr);
     s.reset();
     eng::resetSingletons();
 }
-BENCHMARK(BM_PlaySceneLogicFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same cascades for all three: the board's first, from the same seed.
+constexpr int kCascades = 3;
+BENCHMARK(BM_PlaySceneLogicCascade)->Iterations(kCascades)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PlaySceneDrawnFrame(benchmark::State& state) {
+void BM_PlaySceneDrawnCascade(benchmark::State& state) {
     auto s = playingBoard();
     const auto kind =
         state.range(0) ? eng::SdlRenderer::Offscreen::Accelerated : eng::SdlRenderer::Offscreen::Software;
@@ -78,14 +86,15 @@ void BM_PlaySceneDrawnFrame(benchmark::State& state) {
     }
     eng::SdlRenderer* frame = renderer.get();
     eng::Director::getInstance()->setRenderer(std::move(renderer));
-    runFrames(state, *s, frame);
+    runCascades(state, *s, frame);
     s.reset();
     eng::resetSingletons();
 }
-BENCHMARK(BM_PlaySceneDrawnFrame)
+BENCHMARK(BM_PlaySceneDrawnCascade)
     ->ArgName("accelerated")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(kCascades)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,5 +1,5 @@
-// A headless run draws only the frames it saves: the others go through as into the null renderer
-// (the scene is still visited), and only chosen frames reach the SDL backend it holds.
+// A headless run draws only the frames it saves: the scene is still walked for the others, but
+// its nodes make no triangles, and only chosen frames reach the SDL backend it holds.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@ public:
 
     // Whether the next frame is drawn; until changed, every frame is.
     void drawNextFrame(bool draw) { drawNext_ = draw; }
+    bool drawsNextFrame() const override { return drawNext_; }
     eng::SdlRenderer& target() { return *target_; }
     long framesDrawn() const { return framesDrawn_; }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "DisplayProbe.h"
@@ -208,6 +209,13 @@ void Host::pollEvents() {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
                 hasFocus_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                window_->invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            window_->invalidate();
             break;
         default:
             if (const auto pad = pads_.translate(event, keys_.linePicked())) deliver(*pad);
@@ -260,19 +268,18 @@ std::string Host::screenshotDue() const {
 }
 
 void Host::saveOffscreenFrame(const std::string& path) const {
-    const eng::SdlRenderer& frame = offscreen_->target();
+    const eng::SdlRenderer::Rows frame = offscreen_->target().frameRows();
     const int width = static_cast<int>(frame_.width), height = static_cast<int>(frame_.height);
     std::string error;
+    if (!frame.pixels || frame.width < width || frame.height < height) {
+        std::fprintf(stderr, "rivavede3: cannot read the frame for %s\n", path.c_str());
+        return;
+    }
     const bool saved = PngWriter::write(
         path, width, height,
         [&](int y, uint8_t* rgba) {
-            for (int x = 0; x < width; ++x, rgba += 4) {
-                const eng::Color4B pixel = frame.pixelAt(x, height - 1 - y);
-                rgba[0] = pixel.r;
-                rgba[1] = pixel.g;
-                rgba[2] = pixel.b;
-                rgba[3] = pixel.a;
-            }
+            std::memcpy(rgba, frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                        static_cast<std::size_t>(width) * 4);
         },
         error);
     if (!saved) std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
@@ -369,8 +376,13 @@ int Host::run() {
             }
         }
         if (paced) {
+            // Saving power halves the frame rate of screens that never stop moving.
+            constexpr double kPowerSavingInterval = 1.0 / 30;
+            const double interval = Player::sharedPlayer()->isPowerSaving
+                                        ? std::max(director->animationInterval(), kPowerSavingInterval)
+                                        : director->animationInterval();
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = director->animationInterval() - spent;
+            const double wait = interval - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }

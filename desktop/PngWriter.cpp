@@ -11,48 +11,59 @@
 namespace {
 
 // Fast, and still a quarter of the raw size on our frames.
-constexpr int kLevel = 2;
+constexpr int kLevel = 1;
 
-void put32(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
+void put32(uint8_t* out, uint32_t value) {
+    for (int shift = 24, i = 0; shift >= 0; shift -= 8, ++i)
+        out[i] = static_cast<uint8_t>(value >> shift);
 }
 
-void chunk(std::vector<uint8_t>& out, const char* kind, const uint8_t* data, std::size_t size) {
-    put32(out, static_cast<uint32_t>(size));
-    const std::size_t start = out.size();
-    out.insert(out.end(), kind, kind + 4);
-    out.insert(out.end(), data, data + size);
-    put32(out, libdeflate_crc32(0, out.data() + start, size + 4));
+bool writeChunk(FILE* out, const char* kind, const uint8_t* data, std::size_t size) {
+    uint8_t head[8], tail[4];
+    put32(head, static_cast<uint32_t>(size));
+    std::memcpy(head + 4, kind, 4);
+    put32(tail, libdeflate_crc32(libdeflate_crc32(0, kind, 4), data, size));
+    return std::fwrite(head, 1, 8, out) == 8 && (size == 0 || std::fwrite(data, 1, size, out) == size) &&
+           std::fwrite(tail, 1, 4, out) == 4;
 }
+
+// Kept from one picture to the next: a frame's buffers are large, and taking them afresh each
+// time had every screenshot fault their pages in again.
+struct Work {
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor{
+        libdeflate_alloc_compressor(kLevel), libdeflate_free_compressor};
+    std::vector<uint8_t> raw;
+    std::vector<uint8_t> packed;
+};
 
 } // namespace
 
 bool PngWriter::write(const std::string& path, int width, int height,
                       const std::function<void(int y, uint8_t* rgba)>& row, std::string& error) {
+    thread_local Work work;
     const std::size_t stride = static_cast<std::size_t>(width) * 4 + 1;
-    std::vector<uint8_t> raw(stride * static_cast<std::size_t>(height));
+    work.raw.resize(stride * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        raw[stride * static_cast<std::size_t>(y)] = 0; // no filter
-        row(y, raw.data() + stride * static_cast<std::size_t>(y) + 1);
+        work.raw[stride * static_cast<std::size_t>(y)] = 0; // no filter
+        row(y, work.raw.data() + stride * static_cast<std::size_t>(y) + 1);
     }
-    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(kLevel), libdeflate_free_compressor);
-    std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    packed.resize(
-        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), packed.data(), packed.size()));
+    work.packed.resize(libdeflate_zlib_compress_bound(work.compressor.get(), work.raw.size()));
+    const std::size_t packedSize = libdeflate_zlib_compress(
+        work.compressor.get(), work.raw.data(), work.raw.size(), work.packed.data(), work.packed.size());
 
-    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    uint8_t header[13];
     put32(header, static_cast<uint32_t>(width));
-    put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, deflate, no filter choice, no interlace
-    chunk(file, "IHDR", header.data(), header.size());
-    chunk(file, "IDAT", packed.data(), packed.size());
-    chunk(file, "IEND", nullptr, 0);
+    put32(header + 4, static_cast<uint32_t>(height));
+    const uint8_t format[5] = {8, 6, 0, 0, 0}; // 8-bit RGBA, deflate, no filter choice, no interlace
+    std::memcpy(header + 8, format, sizeof format);
 
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!out || std::fwrite(file.data(), 1, file.size(), out.get()) != file.size()) {
+    const bool written = out && std::fwrite(kSignature, 1, 8, out.get()) == 8 &&
+                         writeChunk(out.get(), "IHDR", header, sizeof header) &&
+                         writeChunk(out.get(), "IDAT", work.packed.data(), packedSize) &&
+                         writeChunk(out.get(), "IEND", nullptr, 0) && std::fflush(out.get()) == 0;
+    if (!written) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }

@@ -290,11 +290,14 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     updateDisplayed(parent_);
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     sortChildren();
+    const bool drawing = renderer.drawsNextFrame();
     // Drawing never changes the tree, so the children are walked in place.
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
         children_[i]->visit(renderer, world);
-    draw(renderer, world);
+    // A frame that is not drawn still walks the tree: what the walk settles (the order of the
+    // children, the colours and opacities shown) is what the game reads.
+    if (drawing) draw(renderer, world);
     for (; i < children_.size(); ++i)
         children_[i]->visit(renderer, world);
 }

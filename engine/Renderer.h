@@ -44,6 +44,9 @@ public:
     // A quad in the corner order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(const Texture2D* texture, const Vertex (&corners)[4], BlendMode blend = BlendMode::Alpha);
 
+    // False when the next frame would draw nothing anyway, so nodes need not make their triangles.
+    virtual bool drawsNextFrame() const { return true; }
+
     // Called when a texture dies so a backend can drop what it made from it.
     virtual void releaseTexture(const Texture2D&) {}
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -90,35 +92,61 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::onBeginFrame() {
-    readBackStale_ = true;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
+    frame_.reset(clearColor_);
 }
 
 void SdlRenderer::endFrame() {
+    // A capture reads the back buffer, which a window does not keep between frames.
+    if (!capturePath_.empty() && window_ && !targetTexture_) shownValid_ = false;
+    drewLast_ = submit();
     if (!capturePath_.empty()) {
         saveFrame(capturePath_);
         capturePath_.clear();
     }
-    if (window_ && !targetTexture_) SDL_RenderPresent(renderer_);
+    if (drewLast_ && window_ && !targetTexture_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::submit() {
+    if (shownValid_ && frame_ == shown_) return false;
+    readBackStale_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
+    SDL_RenderClear(renderer_);
+    const FrameVertex* vertices = frame_.vertices.data();
+    const auto& draws = frame_.draws;
+    for (std::size_t i = 0; i < draws.size();) {
+        // Neighbours in the same state join one call; the software backend pairs triangles into
+        // blitted rectangles, so a draw joins only after whole pairs.
+        std::size_t end = i + 1;
+        while (end < draws.size() && draws[end].sameState(draws[i]) && draws[end - 1].indexCount % 6 == 0)
+            ++end;
+        const FrameDraw& first = draws[i];
+        const int indexCount = draws[end - 1].firstIndex + draws[end - 1].indexCount - first.firstIndex;
+        i = end;
+        SDL_Texture* texture = first.texture ? backendTexture(*first.texture) : nullptr;
+        // SDL takes an empty clip for none.
+        if ((first.textureId && !texture) || (first.clipped && first.clip.empty())) continue;
+        const SDL_Rect clip{first.clip.x, first.clip.y, first.clip.w, first.clip.h};
+        SDL_RenderSetClipRect(renderer_, first.clipped ? &clip : nullptr);
+        if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(first.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(first.blend));
+        SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, sizeof(FrameVertex),
+                              reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(FrameVertex),
+                              &vertices[0].u, sizeof(FrameVertex), static_cast<int>(frame_.vertices.size()),
+                              frame_.indices.data() + first.firstIndex, indexCount, sizeof(int));
+    }
+    std::swap(frame_, shown_);
+    shownValid_ = true;
+    return true;
 }
 
 void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
-    if (!clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+    clipped_ = clipped;
+    if (!clipped) return;
     const int x0 = static_cast<int>(std::lround(r.minX())), x1 = static_cast<int>(std::lround(r.maxX()));
     const int y0 = static_cast<int>(std::lround(r.minY())), y1 = static_cast<int>(std::lround(r.maxY()));
-    const SDL_Rect rect{x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (rect.w == 0 || rect.h == 0) {
-        // SDL treats an empty rectangle as no clip at all; let nothing through instead.
-        const SDL_Rect outside{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &outside);
-        return;
-    }
-    SDL_RenderSetClipRect(renderer_, &rect);
+    // An empty clip lets nothing through.
+    clip_ = {x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
@@ -134,6 +162,9 @@ SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
 }
 
 void SdlRenderer::releaseTexture(const Texture2D& texture) {
+    // A draw of this frame may name it still; it then draws nothing.
+    for (FrameDraw& draw : frame_.draws)
+        if (draw.texture == &texture) draw.texture = nullptr;
     auto found = textures_.find(texture.uniqueId());
     if (found == textures_.end()) return;
     if (found->second) SDL_DestroyTexture(found->second);
@@ -145,20 +176,13 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex
     if (vertices.empty() || indices.empty()) return;
     const AffineTransform& toFrame = designToFrame();
     const float height = size_.height;
-    scratchXY_.resize(vertices.size() * 2);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vec2 p = toFrame.apply(vertices[i].position);
-        scratchXY_[2 * i] = p.x;
-        scratchXY_[2 * i + 1] = height - p.y;
+    scratch_.clear();
+    for (const Vertex& vertex : vertices) {
+        const Vec2 p = toFrame.apply(vertex.position);
+        scratch_.push_back({p.x, height - p.y, vertex.color, vertex.texCoord.x, vertex.texCoord.y});
     }
-    SDL_Texture* sdlTexture = texture ? backendTexture(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
-    if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
-    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
-    SDL_RenderGeometryRaw(renderer_, sdlTexture, scratchXY_.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex),
-                          &vertices[0].texCoord.x, sizeof(Vertex), static_cast<int>(vertices.size()),
-                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    frame_.add(texture, texture ? texture->uniqueId() : 0, blend, clipped_, clip_, scratch_.data(),
+               static_cast<int>(scratch_.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 SDL_Surface* SdlRenderer::framePixelsInMemory() const {
@@ -183,6 +207,13 @@ bool SdlRenderer::saveFrame(const std::string& pngPath) const {
     const bool saved = picture && IMG_SavePNG(picture, pngPath.c_str()) == 0;
     if (!saved) logError("SdlRenderer: cannot save %s: %s", pngPath.c_str(), SDL_GetError());
     return saved;
+}
+
+SdlRenderer::Rows SdlRenderer::frameRows() const {
+    if (window_ && !targetTexture_) return {};
+    const SDL_Surface* frame = framePixelsInMemory();
+    if (!frame) return {};
+    return {static_cast<const uint8_t*>(frame->pixels), frame->w, frame->h, frame->pitch};
 }
 
 Color4B SdlRenderer::pixelAt(int x, int y) const {

@@ -1,6 +1,8 @@
 // The SDL2 backend: draws into a window, or into an offscreen surface whose frames can be saved
 // as PNG. Frame pixels have their origin at the bottom-left here as everywhere in the engine;
 // the flip to SDL's top-left origin happens only inside this class.
+// A frame's draws are gathered and handed to SDL at its end: a frame equal to the one shown is
+// not drawn again, and neighbouring draws of one texture go to SDL as one geometry call.
 #pragma once
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FrameDraws.h"
 #include "engine/Renderer.h"
 
 struct SDL_Renderer;
@@ -44,6 +47,16 @@ public:
     bool saveFrame(const std::string& pngPath) const;
     // A pixel of the offscreen frame, origin bottom-left; transparent black outside it or in a window.
     Color4B pixelAt(int x, int y) const;
+    // The offscreen frame's RGBA rows, top first; null pixels in a window or when unreadable.
+    struct Rows {
+        const uint8_t* pixels = nullptr;
+        int width = 0, height = 0, pitch = 0;
+    };
+    Rows frameRows() const;
+    // Whether the last endFrame drew (and showed) the frame, or found it equal to the one shown.
+    bool drewLastFrame() const { return drewLast_; }
+    // The next frame is drawn whatever it holds: the window's contents were lost.
+    void invalidate() { shownValid_ = false; }
     bool isAccelerated() const { return targetTexture_ != nullptr; }
     // The window, or null offscreen.
     SDL_Window* window() const { return window_; }
@@ -56,6 +69,8 @@ protected:
 
 private:
     SdlRenderer() = default;
+    // Draws the gathered frame, unless it equals the one shown; true when it drew.
+    bool submit();
     SDL_Texture* backendTexture(const Texture2D& texture);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);
     // The frame's pixels in memory (the target itself for software, a read-back otherwise).
@@ -71,7 +86,13 @@ private:
     Color4B clearColor_{0, 0, 0, 255};
     std::string capturePath_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
-    std::vector<float> scratchXY_;
+    bool clipped_ = false;
+    PixelRect clip_;
+    std::vector<FrameVertex> scratch_;
+    // This frame's draws, and those of the frame on screen.
+    FrameDraws frame_, shown_;
+    bool shownValid_ = false;
+    bool drewLast_ = false;
 };
 
 } // namespace eng

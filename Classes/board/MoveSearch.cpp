@@ -35,6 +35,7 @@ int sourceIndex(int t, int cells, int span) {
 
 MoveSearch::MoveSearch(const Board& board)
     : cols_(std::clamp(board.cols, 0, kBoardMaxCols)), rows_(std::clamp(board.rows, 0, kBoardMaxRows)) {
+    bool hasLarge = false;
     for (int x = 0; x < cols_; ++x) {
         for (int y = 0; y < rows_; ++y) {
             const int cell = cellIndex(x, y);
@@ -42,21 +43,36 @@ MoveSearch::MoveSearch(const Board& board)
             tiles_[padded(x, y)] = code;
             // It takes two from the size of its group, so that the large candy counts one tile.
             topLeft_[padded(x, y)] = board.kinds[cell] == TILE_TYPE_LARGE_TOP_LEFT;
+            hasLarge |= topLeft_[padded(x, y)] != 0;
             slots_[padded(x, y)] = board.slots[cell] ? 1 : 0;
             board_[padded(x, y)] = board.slots[cell] ? code : 0;
             allCells_.push(padded(x, y));
         }
     }
+    // Over the whole padded grid in one sweep, which vectorises; the border stays empty.
+    Grid touches{};
+    for (int cell = kStride; cell < kPaddedCells - kStride; ++cell) {
+        const uint8_t code = board_[cell];
+        touches[cell] = static_cast<uint8_t>(
+            (code != 0) * ((board_[cell - 1] == code) + (board_[cell + 1] == code) +
+                           (board_[cell - kStride] == code) + (board_[cell + kStride] == code)));
+    }
     for (int y = 0; y < rows_; ++y)
-        rowLines_[y] = describeLine(true, y, board);
+        describeLine(true, y, board, rowLines_[y]);
     for (int x = 0; x < cols_; ++x)
-        columnLines_[x] = describeLine(false, x, board);
+        describeLine(false, x, board, columnLines_[x]);
     for (int y = 0; y < rows_; ++y)
-        describeNeighbours(true, rowLines_[y]);
+        describeNeighbours(true, rowLines_[y], touches);
     for (int x = 0; x < cols_; ++x)
-        describeNeighbours(false, columnLines_[x]);
+        describeNeighbours(false, columnLines_[x], touches);
 
     query_ = board_;
+    if (!hasLarge) {
+        // Every tile counts one, so a group of three or more holds a tile with two alike beside it.
+        boardHasMatch_ =
+            std::any_of(allCells_.begin(), allCells_.end(), [&](int c) { return touches[c] >= 2; });
+        return;
+    }
     beginVisit();
     for (int cell : allCells_) {
         if (visited_[cell] == visit_ || !board_[cell]) continue;
@@ -68,8 +84,7 @@ MoveSearch::MoveSearch(const Board& board)
     }
 }
 
-MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& board) const {
-    Line line;
+void MoveSearch::describeLine(bool row, int index, const Board& board, Line& line) const {
     line.extent = row ? LineDrag::rowExtent(board.slots, cols_, index)
                       : LineDrag::columnExtent(board.slots, rows_, index);
     // The large candy spans two lines: a line holding its upper-left cell moves with the next
@@ -95,17 +110,14 @@ MoveSearch::Line MoveSearch::describeLine(bool row, int index, const Board& boar
         line.partner = index - 1;
         line.largeAt = beside;
     }
-    return line;
 }
 
-void MoveSearch::describeNeighbours(bool row, Line& line) const {
+void MoveSearch::describeNeighbours(bool row, Line& line, const Grid& touches) const {
     const int span = line.extent.span();
     const int side = row ? 1 : kStride; // from a cell to the same place of the next line
-    auto alikeAround = [this](int cell, int except) {
-        int n = 0;
-        for (int step : {-1, 1, -kStride, kStride})
-            n += cell + step != except && board_[cell] && board_[cell + step] == board_[cell];
-        return n;
+    // The tiles alike beside `cell`, leaving out `except`, one of its neighbours.
+    auto alikeAround = [&](int cell, int except) {
+        return touches[cell] - (board_[cell] && board_[except] == board_[cell]);
     };
     for (int t = 0; t < span; ++t) {
         const int cell = line.at[t];
@@ -114,17 +126,20 @@ void MoveSearch::describeNeighbours(bool row, Line& line) const {
         line.after[t] = board_[cell + side];
         line.beforeTouches[t] = static_cast<uint8_t>(alikeAround(cell - side, cell));
         line.afterTouches[t] = static_cast<uint8_t>(alikeAround(cell + side, cell));
+        line.inSpan[t] = 0xFF;
+        line.hasPrevious[t] = t > 0 ? 0xFF : 0;
+        line.hasNext[t] = t + 1 < span ? 0xFF : 0;
     }
 }
 
 bool MoveSearch::mayMatch(const Line& turned, int cells) const {
-    const int span = turned.extent.span();
     const Bytes zero{};
     const Bytes one = zero + 1;
-    // Places 0 .. span - 1 of the turned line, nothing beyond.
-    alignas(16) uint8_t padded[32] = {};
-    std::memcpy(padded + 1, turned.twice.data() + span - cells, static_cast<size_t>(span));
-    const Bytes line = load(padded + 1), previous = load(padded), next = load(padded + 2);
+    // Place t of the turned line is place span - cells + t of the doubled one.
+    const uint8_t* start = turned.twice.data() + turned.extent.span() - cells;
+    const Bytes line = load(start) & load(turned.inSpan.data());
+    const Bytes previous = load(start - 1) & load(turned.hasPrevious.data());
+    const Bytes next = load(start + 1) & load(turned.hasNext.data());
     const Bytes present = line != zero;
     const Bytes withBefore = (line == load(turned.before.data())) & present & one;
     const Bytes withAfter = (line == load(turned.after.data())) & present & one;
@@ -132,11 +147,10 @@ bool MoveSearch::mayMatch(const Line& turned, int cells) const {
     const Bytes most = (withBefore + withAfter + alongLine) |
                        (load(turned.beforeTouches.data()) + withBefore) |
                        (load(turned.afterTouches.data()) + withAfter);
-    uint8_t bytes[16];
-    std::memcpy(bytes, &most, sizeof bytes);
-    for (int t = 0; t < span; ++t)
-        if (bytes[t] >= 2) return true;
-    return false;
+    const Bytes twoOrMore = most > one;
+    uint64_t halves[2];
+    std::memcpy(halves, &twoOrMore, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
@@ -148,13 +162,16 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
         result.partner = candidate.partner;
         const bool hasPartner = candidate.partner >= 0;
         const int shifts = shiftsOf(rows, candidate);
+        // Kept in a register and written once a line: a Shift stored each try was read back
+        // whole before its parts had landed, which cost more than the rest of the loop.
+        int lastCells = -1;
         for (int cells = 0; cells < shifts; ++cells) {
             if (splitsLarge(rows, candidate, cells)) continue;
-            const Shift shift{index, cells, candidate.partner};
-            result.lastTried = shift;
+            lastCells = cells;
             if (cells == 0 && !boardHasMatch_) continue; // the board as it stands
             if (!boardHasMatch_ && !hasPartner && fixedSeeds_.size == 0 && !mayMatch(candidate, cells))
                 continue;
+            const Shift shift{index, cells, candidate.partner};
             applyShift(rows, shift);
             const bool matched = firstMatch(boardHasMatch_);
             if (matched) {
@@ -164,6 +181,7 @@ MoveSearch::Result MoveSearch::search(bool rows, int firstLine) {
             }
             undoShift();
         }
+        if (lastCells >= 0) result.lastTried = {index, lastCells, candidate.partner};
     }
     return result;
 }

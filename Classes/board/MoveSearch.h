@@ -70,21 +70,26 @@ private:
         // The grid cell of each place of the span, and whether it is a slot.
         std::array<uint8_t, kBoardMaxRows> at{};
         std::array<uint8_t, kBoardMaxRows> slot{};
-        // By place of the span: the line's codes twice over, so that a turned line is one load;
-        // the codes of the two lines beside it; and how many tiles of their colour those touch
-        // besides the cell of this line.
+        // By place of the span: the line's codes twice over, so that a turned line and its
+        // neighbours along it are each one load; the codes of the two lines beside it; and how
+        // many tiles of their colour those touch besides the cell of this line.
         alignas(16) std::array<uint8_t, 32> twice{};
         alignas(16) std::array<uint8_t, 16> before{}, after{};
         alignas(16) std::array<uint8_t, 16> beforeTouches{}, afterTouches{};
+        // All ones on the places of the span, on those with a place before them, and on those
+        // with a place after them: the ends of a line have no neighbour along it.
+        alignas(16) std::array<uint8_t, 16> inSpan{}, hasPrevious{}, hasNext{};
     };
 
     const Line& line(bool row, int index) const { return row ? rowLines_[index] : columnLines_[index]; }
-    Line describeLine(bool row, int index, const Board& board) const;
+    // Fills `line`, which starts as a fresh Line.
+    void describeLine(bool row, int index, const Board& board, Line& line) const;
     // How many shifts the line may try (none for a locked line, one with a hole, or one whose
     // large-candy partner is locked), and whether a shift would split the large candy.
     int shiftsOf(bool rows, const Line& candidate) const;
     bool splitsLarge(bool rows, const Line& candidate, int cells) const;
-    void describeNeighbours(bool row, Line& line) const;
+    // `touches` holds, for every cell, how many of its neighbours share its code.
+    void describeNeighbours(bool row, Line& line, const Grid& touches) const;
     // False when no group of three can hold a tile of the line turned by `cells`: every tile then
     // touches at most one of its colour, and that one no other.
     bool mayMatch(const Line& turned, int cells) const;

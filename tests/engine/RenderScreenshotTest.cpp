@@ -150,6 +150,29 @@ TEST_P(RenderScreenshotTest, FilledPolygonsAndSegments) {
     EXPECT_TRUE(near(pixelAtDesign({200, 130}), kBlue));
 }
 
+// Only a change of the picture draws the frame again; drawing it again shows the change.
+TEST_P(RenderScreenshotTest, AFrameIsDrawnOnlyWhenItsPictureChanges) {
+    auto* square = eng::Sprite::createWithTexture(solidTexture(40, 40, kWhite));
+    square->setPosition(50, 50);
+    scene->addChild(square);
+    run(scene);
+    ASSERT_TRUE(frame().drewLastFrame());
+    step();
+    EXPECT_FALSE(frame().drewLastFrame()) << "nothing moved";
+    square->setColor({255, 0, 0});
+    step();
+    EXPECT_TRUE(frame().drewLastFrame());
+    EXPECT_TRUE(near(pixelAtDesign({50, 50}), kRed));
+    square->setPosition(150, 50);
+    step();
+    EXPECT_TRUE(frame().drewLastFrame());
+    EXPECT_TRUE(near(pixelAtDesign({50, 50}), kBlue));
+    EXPECT_TRUE(near(pixelAtDesign({150, 50}), kRed));
+    frame().invalidate();
+    step();
+    EXPECT_TRUE(frame().drewLastFrame()) << "the window lost its picture";
+}
+
 INSTANTIATE_TEST_SUITE_P(Offscreen, RenderScreenshotTest,
                          ::testing::Values(eng::SdlRenderer::Offscreen::Software,
                                            eng::SdlRenderer::Offscreen::Accelerated),

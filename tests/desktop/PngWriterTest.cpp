@@ -1,0 +1,66 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "PngWriter.h"
+#include "common/TempDir.h"
+
+namespace rvtest {
+namespace {
+
+// Every byte of a picture, filled from (x, y) and a salt so two pictures differ.
+uint8_t channel(int x, int y, int c, int salt) {
+    return static_cast<uint8_t>(x * 37 + y * 11 + c * 70 + salt);
+}
+
+void expectReadsBack(const std::string& path, int width, int height, int salt) {
+    SDL_Surface* read = IMG_Load(path.c_str());
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(read);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, width);
+    EXPECT_EQ(rgba->h, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + c],
+                          channel(x, y, c, salt))
+                    << x << ", " << y << ", channel " << c;
+    SDL_FreeSurface(rgba);
+}
+
+// The writer keeps its buffers between pictures: a smaller one after a larger must not keep any
+// of the larger one's bytes.
+TEST(PngWriterTest, PicturesOfDifferentSizesReadBackExactly) {
+    TempDir dir;
+    const struct { int width, height, salt; } pictures[] = {{64, 48, 1}, {3, 2, 9}, {17, 33, 5}};
+    for (const auto& p : pictures) {
+        const std::string path = dir.path() + "picture.png";
+        std::string error;
+        ASSERT_TRUE(PngWriter::write(
+            path, p.width, p.height,
+            [&](int y, uint8_t* rgba) {
+                for (int x = 0; x < p.width; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        *rgba++ = channel(x, y, c, p.salt);
+            },
+            error))
+            << error;
+        expectReadsBack(path, p.width, p.height, p.salt);
+    }
+}
+
+TEST(PngWriterTest, AnUnwritablePathIsAnError) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(PngWriter::write(
+        dir.path() + "no-such-folder/picture.png", 2, 2, [](int, uint8_t* rgba) { std::memset(rgba, 0, 8); },
+        error));
+    EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace rvtest
