@@ -14,6 +14,7 @@ SettingsStore*& instance() {
     static SettingsStore* current = nullptr;
     return current;
 }
+void (*flushedListener)() = nullptr;
 } // namespace
 
 struct SettingsStore::Impl {
@@ -120,7 +121,12 @@ bool SettingsStore::flush() {
         return false;
     }
     impl_->changed.clear();
+    if (flushedListener) flushedListener();
     return true;
+}
+
+void SettingsStore::setFlushedListener(void (*listener)()) {
+    flushedListener = listener;
 }
 
 } // namespace eng

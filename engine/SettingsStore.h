@@ -31,6 +31,8 @@ public:
     // True when every changed key reached the file; on failure the file keeps the old record,
     // the changes stay in memory for the next flush, and the log says why.
     bool flush();
+    // Called after each flush that reached the file: a browser copies it to lasting storage.
+    static void setFlushedListener(void (*listener)());
 
     // The database file inside FileUtils' writable directory, opened on first use. One that is
     // not a database or fails its integrity check is renamed to "<file>.broken-<n>" and a fresh
