@@ -1,6 +1,10 @@
 # The host's own code (all of desktop/ but main.cpp) is also linked into its tests, and the host
 # binary is run headless and, outside the sanitizer build, in a window under Xvfb and against its
 # memory budget.
+# The browser build makes a web site of its own (web.cmake).
+if(EMSCRIPTEN)
+    return()
+endif()
 # The host asks the X server itself whether a window manager runs (F11 on a bare server).
 if(TARGET rivavede3)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
