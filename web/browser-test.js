@@ -118,6 +118,22 @@ async function main() {
         await page.screenshot({ path: path.join(outDir, "title.png") });
         console.log(`page load: ${loaded - started} ms; load to title: ${title - started} ms`);
 
+        // A page taller than the ordinary design gets the tall one, its canvas fitted to the page.
+        const tallPage = await context.newPage();
+        await tallPage.setViewportSize({ width: 360, height: 660 });
+        await tallPage.goto(base, { waitUntil: "load" });
+        await waitFor("the tall game to start", 60, () => tallPage.evaluate(() => Module.calledRun === true));
+        const shape = await tallPage.evaluate(() => {
+            const canvas = document.getElementById("canvas");
+            const shown = canvas.getBoundingClientRect();
+            return { width: canvas.width, height: canvas.height, shownWidth: shown.width, shownHeight: shown.height };
+        });
+        if (shape.width !== 640 || shape.height !== 1136) fail(`a tall page got a ${shape.width} x ${shape.height} frame`);
+        if (shape.shownWidth > 360.5 || Math.abs(shape.shownHeight / shape.shownWidth - 1136 / 640) > 0.01)
+            fail(`the tall frame is shown ${shape.shownWidth} x ${shape.shownHeight} on a 360 x 660 page`);
+        await tallPage.screenshot({ path: path.join(outDir, "loading-tall.png") });
+        await tallPage.close();
+
         // A Puzzle level played by itself, timed frame by frame.
         await page.goto(base + "?autoplay&start=puzzle:1&levels=1&seed=3", { waitUntil: "load" });
         await page.evaluate(() => {
