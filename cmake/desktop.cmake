@@ -1,6 +1,6 @@
 # The host's own code (all of desktop/ but main.cpp) is also linked into its tests, and the host
-# binary is run headless and, outside the sanitizer build, in a window under Xvfb and against its
-# memory budget.
+# binary is run headless and, outside the sanitizer build, in a window under Xvfb (once with its
+# sound recorded) and against its memory budget.
 # The browser build makes a web site of its own (web.cmake).
 if(EMSCRIPTEN)
     return()
@@ -29,6 +29,9 @@ if(TARGET rivavede3)
     set_tests_properties(desktop_headless_run PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
     add_test(NAME desktop_replay COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/replay.sh $<TARGET_FILE:rivavede3>)
     set_tests_properties(desktop_replay PROPERTIES TIMEOUT 600)
+    add_test(NAME desktop_hostile_runs
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/hostile-runs.sh $<TARGET_FILE:rivavede3>)
+    set_tests_properties(desktop_hostile_runs PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 300)
     add_test(NAME desktop_install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/install.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(desktop_install PROPERTIES TIMEOUT 120)
     add_test(NAME desktop_soak COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/soak.sh $<TARGET_FILE:rivavede3> 10)
@@ -40,6 +43,10 @@ if(TARGET rivavede3)
         # Sanitizers inflate memory, so the budget is only held against the plain build.
         add_test(NAME desktop_peak_memory COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/memory $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_peak_memory PROPERTIES TIMEOUT 120)
+        # Debian's interpreter, for which python3-numpy is installed.
+        add_test(NAME desktop_audio COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/desktop/audio.py
+            $<TARGET_FILE:rivavede3>)
+        set_tests_properties(desktop_audio PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
     endif()
 endif()
 

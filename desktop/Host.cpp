@@ -18,6 +18,7 @@
 #include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -253,6 +254,24 @@ void Host::saveOffscreenFrame(const std::string& path) const {
     if (!saved) std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
 }
 
+void Host::checkLevelLine(const std::string& line, bool replayEnded) {
+    const auto frame = static_cast<unsigned long>(frameNumber_);
+    if (record_ && !line.empty()) record_->checks.push_back({frame, InputRecording::checkValue(line)});
+    if (!replay_ || diverged_ || checked_ >= replay_->checks.size()) return;
+    const InputRecording::Check& expected = replay_->checks[checked_];
+    if (line.empty() && frame <= expected.frame && !replayEnded) return;
+    if (!line.empty() && expected == InputRecording::Check{frame, InputRecording::checkValue(line)}) {
+        ++checked_;
+        return;
+    }
+    diverged_ = true;
+    std::fprintf(
+        stderr,
+        "rivavede3: the replay goes another way than its recording by frame %lu: a level line differs "
+        "or does not come (another seed or game version?)\n",
+        frame);
+}
+
 bool Host::finished() const {
     if (quit_ || eng::Director::getInstance()->hasEnded()) return true;
     if (options_.frames > 0 && frameNumber_ >= options_.frames) return true;
@@ -307,9 +326,17 @@ bool Host::step() {
 #endif
     }
     if (const auto result = watch_.observe(director->runningScene(), dt)) {
-        std::printf("%s\n", result->line().c_str());
+        // The line says the level is recorded: a record that did not reach the disk says so first.
+        if (eng::SettingsStore::getInstance()->lastFlushFailed())
+            std::fprintf(stderr,
+                         "rivavede3: the record could not be written: the next level line is not kept\n");
+        const std::string line = result->line();
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         ++levels_;
+        checkLevelLine(line);
+    } else {
+        checkLevelLine({});
     }
     if (autoplayer_ || replay_) {
         if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
@@ -324,6 +351,7 @@ bool Host::step() {
 int Host::finish() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    if (replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame)) checkLevelLine({}, true);
     if (record_) {
         record_->endFrame = static_cast<unsigned long>(frameNumber_);
         std::string error;

@@ -54,6 +54,10 @@ private:
     std::string screenshotDue() const;
     void saveOffscreenFrame(const std::string& path) const;
     bool finished() const;
+    // Records the check of a level line (empty: no line this frame), or compares it with the
+    // replayed recording's and says once where the two part; at the replay's end every check
+    // must have come.
+    void checkLevelLine(const std::string& line, bool replayEnded = false);
 
     HostOptions options_;
     bool headless_ = false;
@@ -77,5 +81,7 @@ private:
     Watchdog watchdog_;
     std::optional<InputRecording> replay_;
     std::size_t replayed_ = 0;
+    std::size_t checked_ = 0;
+    bool diverged_ = false;
     std::optional<InputRecording> record_;
 };

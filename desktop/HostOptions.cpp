@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/BoardTypes.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -20,29 +20,6 @@ const char* HostOptions::usage() {
            "                 [--autoplay] [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
            "                 [--record FILE | --replay FILE] [--version] [--help]\n"
            "  Escape or Backspace: back key; arrow keys: tilt; F11: full screen; mouse: finger.\n";
-}
-
-std::optional<HostOptions::Start> HostOptions::parseStart(const std::string& text) {
-    if (text == "classic") return Start{GAME_MODE_CLASSIC, 1};
-    const auto colon = text.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    const std::string mode = text.substr(0, colon);
-    Start start;
-    if (mode == "puzzle")
-        start.mode = GAME_MODE_PUZZLE;
-    else if (mode == "libra")
-        start.mode = GAME_MODE_LIBRA;
-    else
-        return std::nullopt;
-    if (!parseNumber(text.substr(colon + 1), start.level) || start.level < 1) return std::nullopt;
-    return start;
-}
-
-std::string HostOptions::startText(const Start& start) {
-    if (start.mode == GAME_MODE_CLASSIC) return "classic";
-    if (start.mode == GAME_MODE_PUZZLE) return "puzzle:" + std::to_string(start.level);
-    if (start.mode == GAME_MODE_LIBRA) return "libra:" + std::to_string(start.level);
-    return "title";
 }
 
 std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -131,9 +108,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         } else if (flag == "--start") {
             const std::string* text = value();
             ok = text != nullptr;
-            const auto start = ok ? parseStart(*text) : std::nullopt;
+            const auto start = ok ? RunStart::parse(*text) : std::nullopt;
             if (ok && !start) {
-                error = "--start needs classic, puzzle:L or libra:L (L from 1), not \"" + *text + "\"";
+                error = "--start needs classic, puzzle:L or libra:L (L from 1 to " +
+                        std::to_string(Player::kMaxLevel) + "), not \"" + *text + "\"";
                 ok = false;
             }
             if (start) options.start = *start;

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/RunStart.h"
+
 struct HostOptions {
     static constexpr int kUsageError = 2;
 
     // Where --start begins: the title screen, or a level's play scene.
-    struct Start {
-        int mode = 0; // a GAME_MODE; 0 is the title screen
-        int level = 1;
-    };
+    using Start = RunStart;
 
     bool headless = false;
     long frames = -1; // -1: until the window closes or the game ends
@@ -34,9 +33,5 @@ struct HostOptions {
 
     // None, with `error` set to a message naming the problem, when the arguments are not valid.
     static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
-    // "classic", "puzzle:L" or "libra:L" (L from 1).
-    static std::optional<Start> parseStart(const std::string& text);
-    // The text parseStart reads back; "title" for the title screen.
-    static std::string startText(const Start& start);
     static const char* usage();
 };

@@ -15,7 +15,8 @@ std::string WritableFolder::problem(const std::string& directory) {
     // Permissions alone do not tell (root, read-only mounts, ACLs): try a file.
     std::string probe = (std::filesystem::path(directory) / ".rivavede3-probe-XXXXXX").string();
     const int fd = mkstemp(probe.data());
-    if (fd < 0) return std::strerror(errno);
+    // A folder that exists but where no file can be made, such as /proc, says "no such file".
+    if (fd < 0) return errno == ENOENT ? "the folder takes no new files" : std::strerror(errno);
     close(fd);
     unlink(probe.c_str());
     return {};

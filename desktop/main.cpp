@@ -13,6 +13,7 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FirstScene.h"
 #include "Host.h"
+#include "RecordPath.h"
 #include "WritableFolder.h"
 #include "android/AppEntry.h"
 #include "engine/AudioEngine.h"
@@ -95,29 +96,17 @@ int main(int argc, char** argv) {
         replay = InputRecording::read(options->replayFile, error);
         if (!replay) {
             std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
-            return 1;
+            return HostOptions::kUsageError;
         }
         options->seed = replay->seed;
         options->tall = replay->tall;
         options->levels = replay->levels;
-        if (replay->start != "title") options->start = *HostOptions::parseStart(replay->start);
+        if (replay->start != "title") options->start = *RunStart::parse(replay->start);
     }
     if (!options->screenshotDir.empty()) {
         if (const std::string why = WritableFolder::problem(options->screenshotDir); !why.empty()) {
             std::fprintf(stderr, "rivavede3: cannot write screenshots to %s: %s\n",
                          options->screenshotDir.c_str(), why.c_str());
-            return 1;
-        }
-    }
-
-    // The recording is written when the run ends: find out now, not after a long run.
-    if (!options->recordFile.empty()) {
-        const std::filesystem::path folder = std::filesystem::path(options->recordFile).parent_path().empty()
-                                                 ? std::filesystem::path(".")
-                                                 : std::filesystem::path(options->recordFile).parent_path();
-        if (const std::string why = WritableFolder::problem(folder.string()); !why.empty()) {
-            std::fprintf(stderr, "rivavede3: cannot write the recording %s: %s\n",
-                         options->recordFile.c_str(), why.c_str());
             return 1;
         }
     }
@@ -132,6 +121,18 @@ int main(int argc, char** argv) {
         dataDir = files->writablePath();
         eng::setLogSink(previous);
     }
+    // The recording is written when the run ends: find out now, not after a long run.
+    if (!options->recordFile.empty()) {
+        std::string why;
+        const auto resolved = RecordPath::resolve(options->recordFile, dataDir, why);
+        if (!resolved) {
+            std::fprintf(stderr, "rivavede3: cannot write the recording %s: %s\n",
+                         options->recordFile.c_str(), why.c_str());
+            return 1;
+        }
+        options->recordFile = *resolved;
+    }
+
     // Without a folder to write, the game still runs, on a store that lives as long as the run.
     std::filesystem::path scratchData;
     if (const std::string why = WritableFolder::problem(dataDir); !why.empty()) {
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     if (!options->recordFile.empty()) {
         InputRecording header;
         header.seed = seed;
-        header.start = HostOptions::startText(options->start);
+        header.start = options->start.text();
         header.tall = options->tall;
         header.levels = options->levels;
         host.record(std::move(header));

@@ -21,6 +21,7 @@ struct SettingsStore::Impl {
     std::unique_ptr<SettingsDatabase> database;
     std::map<std::string, SettingsValue> values;
     std::set<std::string> changed;
+    bool flushFailed = false;
 
     // Reads open the file once; only a flush tries again after a failure.
     void openOnFirstUse() {
@@ -117,7 +118,8 @@ bool SettingsStore::flush() {
     if (impl_->changed.empty()) return true;
     if (!impl_->database || !impl_->database->isOpen()) impl_->openDatabase();
     std::string why;
-    if (!impl_->database->write(impl_->values, impl_->changed, why)) {
+    impl_->flushFailed = !impl_->database->write(impl_->values, impl_->changed, why);
+    if (impl_->flushFailed) {
         log("SettingsStore: flush of %zu changed keys failed (%s); they stay in memory for the next flush",
             impl_->changed.size(), why.c_str());
         return false;
@@ -129,6 +131,10 @@ bool SettingsStore::flush() {
 
 void SettingsStore::setFlushedListener(void (*listener)()) {
     flushedListener = listener;
+}
+
+bool SettingsStore::lastFlushFailed() const {
+    return impl_->flushFailed;
 }
 
 } // namespace eng

@@ -33,6 +33,8 @@ public:
     bool flush();
     // Called after each flush that reached the file: a browser copies it to lasting storage.
     static void setFlushedListener(void (*listener)());
+    // Whether the latest flush that had changes to write failed.
+    bool lastFlushFailed() const;
 
     // The database file inside FileUtils' writable directory, opened on first use. One that is
     // not a database or fails its integrity check is renamed to "<file>.broken-<n>" and a fresh

@@ -1,20 +1,13 @@
 #include "engine/SettingsValue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
+#include "engine/ParseWhole.h"
+
 namespace eng {
 namespace {
-
-template <class Number> std::optional<Number> parseWhole(const std::string& text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-    return number;
-}
 
 int clampToInt(long long number) {
     return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 namespace eng {
 
 void TouchDispatcher::insert(Handler handler) {
@@ -84,6 +86,13 @@ Touch* TouchDispatcher::touchFor(Phase phase, int id, Vec2 point) {
         std::find_if(touches_.begin(), touches_.end(), [&](const RefPtr<Touch>& t) { return t->id() == id; });
     if (phase == Phase::Began) {
         if (it != touches_.end()) touches_.erase(it); // a lost end: start afresh
+        if (touches_.size() >= kMaxTouches) {
+            if (!toldTooManyTouches_)
+                log("TouchDispatcher: more than %zu fingers down at once; the extra ones are ignored",
+                    kMaxTouches);
+            toldTooManyTouches_ = true;
+            return nullptr;
+        }
         touches_.emplace_back(new Touch(id, point));
         touches_.back()->release(); // the RefPtr holds the only reference
         return touches_.back();

@@ -2,6 +2,7 @@
 // is delivered by the director at the start of a frame.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -11,6 +12,9 @@ namespace eng {
 class TouchDispatcher {
 public:
     enum class Phase { Began, Moved, Ended, Cancelled };
+    // As many fingers as a phone tracks; a touch that begins beyond them is dropped, so that the
+    // look-up of a touch stays a short scan whatever the input.
+    static constexpr std::size_t kMaxTouches = 10;
 
     // Equal priorities keep the order in which delegates were added. A swallowing delegate that
     // claims a touch keeps every later phase of it from the delegates after it.
@@ -46,6 +50,7 @@ private:
     unsigned nextOrder_ = 0;
     int dispatching_ = 0;
     bool enabled_ = true;
+    bool toldTooManyTouches_ = false;
 
     void insert(Handler handler);
     void applyPending();

@@ -1,6 +1,6 @@
 // Any bytes as a saved board: a board size, the slots of a layout and the board text. Reading must
-// never put a tile on a hole or outside the board, keep types and colours in range, leave at
-// most one whole large candy, and read its own writing back the same. The text is also loaded
+// refuse what cannot be a board, never put a tile on a hole or outside the board, keep types and colours in
+// range, leave at most one whole large candy, and read its own writing back the same. The text is also loaded
 // into a play scene with holes, which must end with tiles on its slots only.
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<SavedBoardText::Board> board = SavedBoardText::read(text, cols, rows, slots);
     const bool readable = cols >= 1 && cols <= kBoardMaxCols && rows >= 1 && rows <= kBoardMaxRows &&
                           text.size() < SavedBoardText::kMaxLength;
-    require(board.has_value() == readable);
+    if (!readable) require(!board);
     if (!board) return 0;
 
     int largeCells = 0;

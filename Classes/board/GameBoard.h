@@ -343,6 +343,7 @@ private:
     bool decideDragAxis();
     LineDrag::Limits dragLimits() const;
     void cloneLineToDummy(bool column);
+    void dragMoveLine(bool column, int line, float d);
     void slideDraggedLineBack();
     // Returns the number of tiles replaced.
     int replaceOneTilePerGroup();

@@ -1,14 +1,11 @@
 // The dialogs the play scene opens over the board, and the scenes it goes on to.
 #include "board/GameBoard.h"
+#include "core/Navigator.h"
 #include "dialogs/ChooseCandyDialog.h"
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
-#include "engine/Director.h"
 #include "player/Player.h"
-#include "scenes/LevelSelectorScene.h"
-#include "scenes/MainMenu.h"
-#include "scenes/StarAwardScene.h"
 
 namespace {
 
@@ -18,10 +15,6 @@ template <class D> D* show(GameBoard* board, D* dialog, FQDialogStyleIn style) {
     board->addChild(dialog, GameBoard::kDialogZ);
     dialog->playStyleIn(style);
     return dialog;
-}
-
-void replaceSceneWith(eng::Scene* scene) {
-    if (scene) eng::Director::getInstance()->replaceScene(scene);
 }
 
 } // namespace
@@ -49,13 +42,13 @@ void GameBoard::openGameOverDialog() {
 }
 
 void GameBoard::changeToLevelSelectorScene() {
-    replaceSceneWith(LevelSelectorScene::sceneWithStage(Player::stageOfLevel(player->gameLevel())));
+    navigate::toLevelSelector(Player::stageOfLevel(player->gameLevel()));
 }
 
 void GameBoard::changeToMainMenuScene() {
-    replaceSceneWith(MainMenu::scene());
+    navigate::toTitle();
 }
 
 void GameBoard::changeToStarAwardScene() {
-    replaceSceneWith(StarAwardScene::scene());
+    navigate::toStarAward();
 }

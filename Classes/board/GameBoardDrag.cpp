@@ -17,6 +17,11 @@ constexpr float kSlideBackSeconds = 0.15f;
 constexpr int kUndecidedStep = 99999;
 const eng::Vec2 kParkedClone{-100, -100};
 
+// The cell at index i along a column or a row.
+std::pair<int, int> cellOnLine(bool column, int line, int i) {
+    return column ? std::pair{line, i} : std::pair{i, line};
+}
+
 } // namespace
 
 bool GameBoard::holeOnRow(int y) const {
@@ -152,7 +157,7 @@ void GameBoard::slideDraggedLineBack() {
     const int span = column ? slotsOnCol(line) : slotsOnRow(line);
     const bool towardsHigher = column ? LineDrag::columnMovesTowardsHigherRows(pulled)
                                       : LineDrag::rowMovesTowardsHigherColumns(pulled);
-    auto cellOf = [column](int line, int i) { return column ? std::pair{line, i} : std::pair{i, line}; };
+    auto cellOf = [column](int line, int i) { return cellOnLine(column, line, i); };
     auto slide = [](eng::Node* node, eng::Vec2 to, eng::FiniteTimeAction* then) {
         node->stopAllActions();
         eng::FiniteTimeAction* move = eng::MoveTo::create(kSlideBackSeconds, to);
@@ -179,44 +184,35 @@ void GameBoard::slideDraggedLineBack() {
 }
 
 void GameBoard::dragMoveCol(int x, float d) {
-    const eng::Vec2 offset{0, d};
-    const bool towardsHigher = LineDrag::columnMovesTowardsHigherRows(d);
-    const int span = slotsOnCol(x);
-    for (int y = 0; y < rows; ++y) {
-        if (!isSlot(x, y)) continue;
-        if (TileClass* tile = tileAt(x, y)) tile->setPosition(positionOfTileAtXY(x, y) + offset);
-        if (TileClass* clone = clones[y])
-            clone->setPosition(positionOfTileAtXY(x, LineDrag::trailingIndex(y, span, towardsHigher)) +
-                               offset);
-    }
-    const int partner = static_cast<int>(partnerLine.x);
-    if (partner < 0) return;
-    for (int y = 0; y < rows; ++y) {
-        if (TileClass* tile = tileAt(partner, y)) tile->setPosition(positionOfTileAtXY(partner, y) + offset);
-        if (TileClass* clone = partnerClones[y])
-            clone->setPosition(positionOfTileAtXY(partner, LineDrag::trailingIndex(y, rows, towardsHigher)) +
-                               offset);
-    }
+    dragMoveLine(true, x, d);
 }
 
 void GameBoard::dragMoveRow(int y, float d) {
-    const eng::Vec2 offset{d, 0};
-    const bool towardsHigher = LineDrag::rowMovesTowardsHigherColumns(d);
-    const int span = slotsOnRow(y);
-    for (int x = 0; x < cols; ++x) {
+    dragMoveLine(false, y, d);
+}
+
+void GameBoard::dragMoveLine(bool column, int line, float d) {
+    const eng::Vec2 offset = column ? eng::Vec2{0, d} : eng::Vec2{d, 0};
+    const bool towardsHigher =
+        column ? LineDrag::columnMovesTowardsHigherRows(d) : LineDrag::rowMovesTowardsHigherColumns(d);
+    const int length = column ? rows : cols;
+    const int span = column ? slotsOnCol(line) : slotsOnRow(line);
+    auto place = [&](TileClass* tile, std::pair<int, int> cell) {
+        if (tile) tile->setPosition(positionOfTileAtXY(cell.first, cell.second) + offset);
+    };
+    for (int i = 0; i < length; ++i) {
+        const auto [x, y] = cellOnLine(column, line, i);
         if (!isSlot(x, y)) continue;
-        if (TileClass* tile = tileAt(x, y)) tile->setPosition(positionOfTileAtXY(x, y) + offset);
-        if (TileClass* clone = clones[x])
-            clone->setPosition(positionOfTileAtXY(LineDrag::trailingIndex(x, span, towardsHigher), y) +
-                               offset);
+        place(tileAt(x, y), {x, y});
+        place(clones[i], cellOnLine(column, line, LineDrag::trailingIndex(i, span, towardsHigher)));
     }
-    const int partner = static_cast<int>(partnerLine.y);
+    const int partner = static_cast<int>(column ? partnerLine.x : partnerLine.y);
     if (partner < 0) return;
-    for (int x = 0; x < cols; ++x) {
-        if (TileClass* tile = tileAt(x, partner)) tile->setPosition(positionOfTileAtXY(x, partner) + offset);
-        if (TileClass* clone = partnerClones[x])
-            clone->setPosition(positionOfTileAtXY(LineDrag::trailingIndex(x, cols, towardsHigher), partner) +
-                               offset);
+    for (int i = 0; i < length; ++i) {
+        const auto [x, y] = cellOnLine(column, partner, i);
+        place(tileAt(x, y), {x, y});
+        place(partnerClones[i],
+              cellOnLine(column, partner, LineDrag::trailingIndex(i, length, towardsHigher)));
     }
 }
 

@@ -17,6 +17,17 @@ bool isLargeType(TILE_TYPE type) {
     return type >= TILE_TYPE_LARGE_TOP_LEFT && type <= TILE_TYPE_LARGE_BOTTOM_RIGHT;
 }
 
+// " " or "TT,CC" with a type and a colour in range, as write() makes them.
+bool isWrittenToken(const std::string& token) {
+    if (token == " ") return true;
+    const auto digit = [&](size_t i) { return token[i] >= '0' && token[i] <= '9'; };
+    if (token.size() != 5 || !digit(0) || !digit(1) || token[2] != ',' || !digit(3) || !digit(4))
+        return false;
+    const int type = std::atoi(token.c_str()), colour = std::atoi(token.c_str() + 3);
+    return type >= TILE_TYPE_CANDY && type <= TILE_TYPE_LARGE_BOTTOM_RIGHT && colour >= 0 &&
+           colour <= kLastColour;
+}
+
 } // namespace
 
 std::string SavedBoardText::write(int cols, int rows, const Board& board) {
@@ -26,7 +37,9 @@ std::string SavedBoardText::write(int cols, int rows, const Board& board) {
         for (int x = 0; x < cols; ++x) {
             if (x > 0 || y > 0) text += '~';
             const std::optional<Tile>& tile = board[cellIndex(x, y)];
-            text += tile ? FQString::stringWithFormat("%02d,%02d", tile->type, tile->colour) : " ";
+            // A candy of random colour reads back from a space.
+            const bool written = tile && tile->colour != kRandomColour;
+            text += written ? FQString::stringWithFormat("%02d,%02d", tile->type, tile->colour) : " ";
         }
     }
     return text;
@@ -34,12 +47,8 @@ std::string SavedBoardText::write(int cols, int rows, const Board& board) {
 
 SavedBoardText::Tile SavedBoardText::tileOfToken(const std::string& token) {
     const Tile random{TILE_TYPE_CANDY, kRandomColour};
-    if (token.size() != 5) return random;
-    const int type = std::atoi(token.c_str());
-    const int colour = std::atoi(token.c_str() + 3);
-    if (type < TILE_TYPE_CANDY || type > TILE_TYPE_LARGE_BOTTOM_RIGHT || colour < 0 || colour > kLastColour)
-        return random;
-    return {static_cast<TILE_TYPE>(type), colour};
+    if (token == " ") return random; // a cell left empty mid-move
+    return {static_cast<TILE_TYPE>(std::atoi(token.c_str())), std::atoi(token.c_str() + 3)};
 }
 
 std::optional<SavedBoardText::Board> SavedBoardText::read(const std::string& text, int cols, int rows,
@@ -55,7 +64,23 @@ std::optional<SavedBoardText::Board> SavedBoardText::read(const std::string& tex
     Board board;
     const std::vector<std::string> tokens = FQString::componentsSeparatedByString(text, "~");
     const size_t cells = static_cast<size_t>(cols * rows);
-    for (size_t i = 0; i < tokens.size() && i < cells; ++i) {
+    // Only a text as write() makes it describes a board; anything else would leave cells empty or
+    // invent tiles, and a board without moves repairs itself one tile at a time.
+    if (tokens.size() != cells) {
+        eng::log("SavedBoardText: the saved board is damaged (%zu cells for a %d x %d board); the level "
+                 "starts fresh",
+                 tokens.size(), cols, rows);
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < cells; ++i) {
+        if (!isWrittenToken(tokens[i])) {
+            eng::log(
+                "SavedBoardText: the saved board is damaged (cell %zu is \"%.16s\"); the level starts fresh",
+                i, tokens[i].c_str());
+            return std::nullopt;
+        }
+    }
+    for (size_t i = 0; i < cells; ++i) {
         const int x = static_cast<int>(i) % cols;
         const int y = static_cast<int>(i) / cols;
         // Holes never get a tile, whatever the text says.

@@ -26,13 +26,14 @@ public:
     using Slots = std::array<uint8_t, kBoardCells>;
 
     static std::string write(int cols, int rows, const Board& board);
-    // The tiles to put on the slots of a cols x rows board; none (logged) when the text is too long
-    // or the size is not a board's. Whatever the text holds, only slots get tiles, types and
-    // colours are in range, and large-candy cells make one whole 2 x 2 square of one colour or
-    // become candies of random colour.
+    // The tiles to put on the slots of a cols x rows board; none (logged) when the text is too long,
+    // the size is not a board's, or the text is not one write() makes for that size. Whatever the text holds,
+    // only slots get tiles, types and colours are in range, and large-candy cells make one whole 2 x 2 square
+    // of one colour or become candies of random colour.
     static std::optional<Board> read(const std::string& text, int cols, int rows, const Slots& slots);
 
 private:
+    // Of a token that write() makes.
     static Tile tileOfToken(const std::string& token);
     static void keepOneWholeLargeCandy(Board& board, int cols, int rows);
 };

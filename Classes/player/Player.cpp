@@ -9,6 +9,7 @@
 #include "FQFramework.x9/util/FQString.h"
 #include "core/BoardTypes.h"
 #include "engine/Log.h"
+#include "engine/ParseWhole.h"
 #include "engine/Singletons.h"
 #include "level/GameParams.h"
 
@@ -27,9 +28,15 @@ struct ModeKeys {
 // The order of the per-mode groups in the record.
 constexpr ModeKeys kModeKeys[] = {{kClassic, "classic"}, {kLibra, "libra"}, {kPuzzle, "puzzle"}};
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 int clampToInt(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), kIntMax));
+}
+
+// Counters stop at their bound instead of wrapping.
+int addWithin(int64_t value, int64_t step, int64_t high) {
+    return static_cast<int>(std::clamp<int64_t>(value + step, 0, high));
 }
 
 std::string levelKey(const char* name, int number) {
@@ -128,7 +135,7 @@ template <class Visit> void Player::forEachStoredValue(Visit&& visit) {
 
 void Player::loadPlayer() {
     FQStorage& store = storage();
-    forEachStoredValue([&store](const std::string& key, auto& value, auto defaultValue) {
+    forEachStoredValue([this, &store](const std::string& key, auto& value, auto defaultValue) {
         using T = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, bool>)
             value = store.getBoolForKey(key, defaultValue);
@@ -137,16 +144,18 @@ void Player::loadPlayer() {
         else if constexpr (std::is_same_v<T, std::string>)
             value = store.getStringForKey(key);
         else
-            value = store.getIntForKey(key, static_cast<int>(defaultValue));
+            value = static_cast<T>(
+                storedNumber(key, defaultValue, std::numeric_limits<int>::min(), kIntMax, key.c_str()));
     });
     // Values a damaged store may hold that the game could not show or count with.
     for (int mode = 0; mode < kSlots; ++mode) {
-        keepWithin(gameLevels_[mode], 0, std::numeric_limits<int>::max(), "game level");
+        keepWithin(gameLevels_[mode], 0, kMaxLevel, "game level");
         keepWithin(libraDiffs_[mode], -Player::kLibraLimit, Player::kLibraLimit, "libra difference");
     }
-    keepWithin<int64_t>(puzzleMaxLevel, 0, std::numeric_limits<int>::max(), "highest Puzzle level");
-    keepWithin(totalLives, 0, std::numeric_limits<int>::max(), "lives");
-    keepWithin(bonusProgress, 0, std::numeric_limits<int>::max(), "bonus progress");
+    keepWithin<int64_t>(puzzleMaxLevel, 0, kMaxLevel, "highest Puzzle level");
+    keepWithin(totalLives, 0, kIntMax, "lives");
+    keepWithin(bonusProgress, 0, kIntMax, "bonus progress");
+    keepWithin(gamePlayed, 0, kIntMax, "games played");
     keepVolume(musicVolume, 0.5f, "music volume");
     keepVolume(sfxVolume, 1.0f, "effects volume");
     keepYesOrNo(isPowerSaving, "isPowerSaving", false, "power saving");
@@ -219,6 +228,19 @@ void Player::savePlayer() {
     store.save();
 }
 
+int64_t Player::storedNumber(const std::string& key, int64_t defaultValue, int64_t low, int64_t high,
+                             const char* what) const {
+    const std::string text = storage().getStringForKey(key);
+    if (text.empty()) return defaultValue;
+    const auto value = eng::parseWhole<long long>(text);
+    if (value && *value >= low && *value <= high) return *value;
+    const int64_t kept = value ? std::clamp<int64_t>(*value, low, high) : defaultValue;
+    if (reportedKeys_.insert(key).second)
+        eng::log("Player: stored %s damaged (\"%s\"), set to %lld", what, text.c_str(),
+                 static_cast<long long>(kept));
+    return kept;
+}
+
 int Player::slot() const {
     if (gameMode >= 0 && gameMode < kSlots) return gameMode;
     ENG_ASSERT(false, "Player: game mode out of range");
@@ -231,7 +253,7 @@ int Player::gameLevel() const {
 
 void Player::setGameLevel(int level) {
     resetLevelParms();
-    if (slot() != 0) gameLevels_[slot()] = level;
+    if (slot() != 0) gameLevels_[slot()] = std::clamp(level, 0, kMaxLevel);
 }
 
 int Player::levelScore() const {
@@ -282,7 +304,8 @@ void Player::saveLevelScore(int level, int score) {
 }
 
 int Player::readLevelScore(int level) const {
-    return storage().getIntForKey(levelKey("levelScore", level));
+    const std::string key = levelKey("levelScore", level);
+    return static_cast<int>(storedNumber(key, 0, 0, kIntMax, key.c_str()));
 }
 
 void Player::saveLevelStars(int level, int stars) {
@@ -290,7 +313,8 @@ void Player::saveLevelStars(int level, int stars) {
 }
 
 int Player::readLevelStars(int level) const {
-    return storage().getIntForKey(levelKey("levelStars", level));
+    const std::string key = levelKey("levelStars", level);
+    return static_cast<int>(storedNumber(key, 0, 0, kMaxStars, key.c_str()));
 }
 
 void Player::saveStageStars(int stage, int stars) {
@@ -298,15 +322,17 @@ void Player::saveStageStars(int stage, int stars) {
 }
 
 int Player::readStageStars(int stage) const {
-    return storage().getIntForKey(levelKey("stageStars", stage));
+    const std::string key = levelKey("stageStars", stage);
+    return static_cast<int>(storedNumber(key, 0, 0, kMaxStageStars, key.c_str()));
 }
 
 int Player::readLevelNumPlayed(int level) const {
-    return storage().getIntForKey(levelKey("levelNumPlayed", level));
+    const std::string key = levelKey("levelNumPlayed", level);
+    return static_cast<int>(storedNumber(key, 0, 0, kIntMax, key.c_str()));
 }
 
 void Player::increaseLevelNumPlayed(int level) {
-    storage().setIntForKey(clampToInt(int64_t{readLevelNumPlayed(level)} + 1),
+    storage().setIntForKey(addWithin(readLevelNumPlayed(level), 1, kIntMax),
                            levelKey("levelNumPlayed", level));
 }
 
@@ -318,25 +344,24 @@ void Player::levelCompleted() {
         increaseLevelNumPlayed(level);
         const int bestScore = readLevelScore(level);
         if (bestScore < score) {
-            totalScores_[kPuzzle] += int64_t{score} - bestScore;
+            totalScores_[kPuzzle] = addWithin(totalScores_[kPuzzle], int64_t{score} - bestScore, kIntMax);
             saveLevelScore(level, score);
         }
         const int bestStars = readLevelStars(level);
         if (bestStars < levelStars) {
             const int stage = stageOfLevel(level);
-            saveStageStars(stage, readStageStars(stage) + levelStars - bestStars);
-            saveLevelStars(level, levelStars);
+            saveStageStars(stage, addWithin(readStageStars(stage), levelStars - bestStars, kMaxStageStars));
+            saveLevelStars(level, std::min(levelStars, kMaxStars));
         }
         puzzleMaxLevel = std::max<int64_t>(puzzleMaxLevel, level);
-    } else if (gameMode == kClassic) {
-        ++gameLevels_[kClassic];
-    } else if (gameMode == kLibra) {
-        ++gameLevels_[kLibra];
-        totalScores_[kLibra] += levelScores_[kLibra];
+    } else if (gameMode == kClassic || gameMode == kLibra) {
+        gameLevels_[gameMode] = addWithin(gameLevels_[gameMode], 1, kMaxLevel);
+        if (gameMode == kLibra)
+            totalScores_[kLibra] = addWithin(totalScores_[kLibra], levelScores_[kLibra], kIntMax);
     }
     copyLevelParamsToStat();
     resetLevelParms();
-    ++gamePlayed;
+    gamePlayed = addWithin(gamePlayed, 1, kIntMax);
 }
 
 void Player::levelFailed() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/Ref.h"
@@ -15,6 +16,11 @@ public:
     static constexpr int kChainSlots = 100;
     static constexpr int kCandyColors = 8;
     static constexpr int kLibraLimit = 20; // the libra difference stays within -20..20
+    // The highest level of every mode: the per-level keys have six digits, and the Classic score
+    // target at this level (about 300 million) still fits the level's score.
+    static constexpr int kMaxLevel = 999999;
+    static constexpr int kMaxStars = 3;
+    static constexpr int kMaxStageStars = kMaxStars * kLevelsPerStage;
 
     static Player* sharedPlayer();
     static void destroyInstance();
@@ -113,6 +119,10 @@ private:
     template <class Visit> void forEachStoredValue(Visit&& visit);
     int slot() const;
     void clearLevelSlot(int mode);
+    // A stored whole number within [low, high]; a missing one is `defaultValue`, a damaged one
+    // (not a whole number, or out of range) is logged once and kept to a safe value.
+    int64_t storedNumber(const std::string& key, int64_t defaultValue, int64_t low, int64_t high,
+                         const char* what) const;
 
     // By mode: 0 none, then the GAME_MODE numbers.
     static constexpr int kSlots = 4;
@@ -125,4 +135,5 @@ private:
     std::array<std::array<int, kCandyColors + 1>, kSlots> tileProgress_{}; // by colour 1..8
     std::array<int, kChainSlots> chainCounts_{};
     bool hintArrowOn_ = true;
+    mutable std::set<std::string> reportedKeys_;
 };

@@ -7,16 +7,14 @@
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "android/bridge/Rivavede3Bridge.h"
-#include "board/GameBoard.h"
+#include "core/Navigator.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
-#include "engine/Director.h"
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
 #include "scenes/LevelSelectorCells.h"
 #include "scenes/StageList.h"
-#include "scenes/StageSelectorScene.h"
 
 namespace {
 
@@ -87,7 +85,7 @@ int LevelSelectorScene::getCurrentStageStars() const {
 void LevelSelectorScene::changeToGameScene() {
     FQMusicBox::sharedEngine()->stopBackgroundMusic();
     Player::sharedPlayer()->setLevelBoardString("");
-    eng::Director::getInstance()->replaceScene(GameBoard::sceneWithGameMode(GAME_MODE_PUZZLE));
+    navigate::toPlay(GAME_MODE_PUZZLE);
 }
 
 void LevelSelectorScene::ClickTableCellsButtonEffect(const std::string& name) {
@@ -105,7 +103,7 @@ void LevelSelectorScene::FQTableViewButton(const std::string& spriteName, int, c
 
 void LevelSelectorScene::FQButtonClickedForUniqueName(const std::string& name) {
     if (name == "lb_btnBack") {
-        eng::Director::getInstance()->replaceScene(StageSelectorScene::sceneWithStage(1));
+        navigate::toStageSelector(1);
     } else if (name == "lb_leftArrow") {
         if (currentStage_ >= 2) {
             --currentStage_;

@@ -4,7 +4,7 @@
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "android/bridge/Rivavede3Bridge.h"
-#include "board/GameBoard.h"
+#include "core/Navigator.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
@@ -13,7 +13,6 @@
 #include "engine/Eases.h"
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
-#include "scenes/StageSelectorScene.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ eng::Scene* MainMenu::scene() {
 }
 
 void MainMenu::changeToGameScene(GAME_MODE mode) {
-    eng::Director::getInstance()->replaceScene(GameBoard::sceneWithGameMode(mode));
+    navigate::toPlay(mode);
 }
 
 bool MainMenu::init() {
@@ -92,7 +91,7 @@ void MainMenu::FQButtonClickedForUniqueName(const std::string& name) {
         changeToGameScene(GAME_MODE_CLASSIC);
     } else if (name == "mm_btnPlay") {
         player->gameMode = GAME_MODE_PUZZLE;
-        eng::Director::getInstance()->replaceScene(StageSelectorScene::sceneWithStage(1));
+        navigate::toStageSelector(1);
     } else if (name == "mm_btnSettings") {
         backKeyArmed_ = false;
         if (GameSettingsDialog* dialog =

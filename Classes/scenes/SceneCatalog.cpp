@@ -5,12 +5,23 @@
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameSettingsDialog.h"
 #include "dialogs/LevelReqDialog.h"
+#include "player/Player.h"
 #include "scenes/EffectsGallery.h"
 #include "scenes/LevelSelectorScene.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StageSelectorScene.h"
 #include "scenes/StarAwardScene.h"
 #include "scenes/WidgetGallery.h"
+
+namespace {
+
+// The award scene as a level won with that many stars leaves it.
+template <int Stars> eng::Scene* awardFor() {
+    Player::sharedPlayer()->statStars = Stars;
+    return StarAwardScene::scene();
+}
+
+} // namespace
 
 const std::vector<NamedScene>& sceneCatalog() {
     // One line per scene, added with the scene.
@@ -19,6 +30,9 @@ const std::vector<NamedScene>& sceneCatalog() {
         {"stages", [] { return StageSelectorScene::sceneWithStage(1); }},
         {"levels", [] { return LevelSelectorScene::sceneWithStage(1); }},
         {"award", &StarAwardScene::scene},
+        {"award-1", &awardFor<1>},
+        {"award-2", &awardFor<2>},
+        {"award-3", &awardFor<3>},
         {"dialog-lr", &DialogShowcase::scene<LevelReqDialog>},
         {"dialog-go", &DialogShowcase::scene<GameOverDialog>},
         {"dialog-bn", &DialogShowcase::scene<ChooseCandyDialog>},

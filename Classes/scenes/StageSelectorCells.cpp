@@ -92,12 +92,18 @@ void StageSelectorCells::setup() {
         addCell(row);
     }
     lh::LevelSprite* message = emptyRow();
+    const eng::Size size = message->contentSize();
+    const eng::Vec2 textAt(0.5f * size.width, 0.1f * size.height);
+    // The rows are bare and the text reaches into the row below, so it brings its own plate.
+    lh::LevelSprite* plate = stageSprite("ws_message");
+    plate->setPosition(textAt);
+    plate->setScale(FQscaleChild(1.0f));
+    message->addChild(plate);
     if (eng::LabelBMFont* text = eng::LabelBMFont::create(
             FQString::stringWithFormat("Get %d More Stars\nFrom Stage %d to\nUnlock Next Stage",
                                        std::max(kStarsToOpen - newestOpenStars_, 0), open),
             "orange.fnt", 0, eng::TextAlignment::Center)) {
-        const eng::Size size = message->contentSize();
-        text->setPosition(eng::Vec2(0.5f * size.width, 0.1f * size.height));
+        text->setPosition(textAt);
         text->setScale(FQFontScaleBM(0.75f));
         message->addChild(text);
     }

@@ -4,13 +4,11 @@
 
 #include "FQFramework.x9/util/FQUtil.h"
 #include "android/bridge/Rivavede3Bridge.h"
+#include "core/Navigator.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "scenes/FoundSprite.h"
-#include "scenes/LevelSelectorScene.h"
-#include "scenes/MainMenu.h"
 #include "scenes/StageList.h"
 #include "scenes/StageSelectorCells.h"
 
@@ -49,7 +47,7 @@ void StageSelectorScene::createTableView() {
 }
 
 void StageSelectorScene::changeToLevelSelector() {
-    eng::Director::getInstance()->replaceScene(LevelSelectorScene::sceneWithStage(selectedStage_));
+    navigate::toLevelSelector(selectedStage_);
 }
 
 void StageSelectorScene::ClickTableCellsButtonEffect(const std::string& name) {
@@ -69,5 +67,5 @@ void StageSelectorScene::FQTableViewButton(const std::string& spriteName, int in
 }
 
 void StageSelectorScene::FQButtonClickedForUniqueName(const std::string& name) {
-    if (name == "ws_btnBack") eng::Director::getInstance()->replaceScene(MainMenu::scene());
+    if (name == "ws_btnBack") navigate::toTitle();
 }

@@ -13,12 +13,11 @@
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "android/bridge/Rivavede3Bridge.h"
-#include "board/GameBoard.h"
+#include "core/Navigator.h"
 #include "engine/ActionsCallback.h"
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
 #include "engine/ActionsVisibility.h"
-#include "engine/Director.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
@@ -27,9 +26,6 @@
 #include "leveldoc/LevelLoader.h"
 #include "player/Player.h"
 #include "scenes/FoundSprite.h"
-#include "scenes/LevelSelectorScene.h"
-#include "scenes/MainMenu.h"
-#include "scenes/StageSelectorScene.h"
 
 namespace {
 
@@ -50,6 +46,20 @@ constexpr int kAgainstTilt = 2;
 
 lh::LevelSprite* awardSprite(const std::string& picture) {
     return lh::LevelLoader::createSpriteFromSheet(picture, "sa", "sa.pshs");
+}
+
+// Under the stars, which the document puts at 20.
+constexpr int kStarOutlineZ = 19;
+
+// A star not won keeps its place as a hollow outline.
+void addStarOutline(eng::Node* parent, eng::Vec2 at, float rotation) {
+    lh::LevelSprite* outline = awardSprite("sa_starOutline");
+    if (!outline) return;
+    outline->setPosition(FQccp(at));
+    outline->setRotation(rotation);
+    outline->setScale(0);
+    parent->addChild(outline, kStarOutlineZ);
+    outline->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, FQscale(1))));
 }
 
 // Grows to 1.5 and shrinks to 0.6 while it flies to `to`, both over 0.6 s.
@@ -315,9 +325,16 @@ void StarAwardScene::fsmPopUpStarOnEnter(float) {
             star->setScale(0);
         }
     }
+    // One star leaves the places of the other two of three; two stars leave the place above them.
+    static const std::vector<Pop> kOneMissing = {{"", {72, 360}, -15, 0}, {"", {248, 360}, 15, 0}};
+    static const std::vector<Pop> kTwoMissing = {{"", {160, 380}, 0, 0}};
     const int stars = std::clamp(player_->statStars, 0, 3);
     const std::vector<Pop>* pops = stars == 1 ? &kOne : stars == 2 ? &kTwo : stars == 3 ? &kThree : nullptr;
     if (!pops) return;
+    const std::vector<Pop>* missing = stars == 1 ? &kOneMissing : stars == 2 ? &kTwoMissing : nullptr;
+    if (lh::LevelSprite* first = foundSprite(*this, "sa_star1"); missing && first && first->parent())
+        for (const Pop& place : *missing)
+            addStarOutline(first->parent(), place.to, place.rotation);
     for (const Pop& pop : *pops) {
         lh::LevelSprite* star = foundSprite(*this, pop.star);
         if (!star) continue;
@@ -435,21 +452,19 @@ void StarAwardScene::FQButtonClickedForUniqueName(const std::string& name) {
 
 void StarAwardScene::changeToGameScene() {
     FQMusicBox::sharedEngine()->stopBackgroundMusic();
-    eng::Director::getInstance()->replaceScene(
-        GameBoard::sceneWithGameMode(static_cast<GAME_MODE>(params_->gameMode)));
+    navigate::toPlay(static_cast<GAME_MODE>(params_->gameMode));
 }
 
 void StarAwardScene::changeToLevelSelectorScene() {
-    eng::Director::getInstance()->replaceScene(
-        LevelSelectorScene::sceneWithStage(Player::stageOfLevel(player_->gameLevel())));
+    navigate::toLevelSelector(Player::stageOfLevel(player_->gameLevel()));
 }
 
 void StarAwardScene::changeToStageSelectorScene() {
-    eng::Director::getInstance()->replaceScene(StageSelectorScene::sceneWithStage(1));
+    navigate::toStageSelector(1);
 }
 
 void StarAwardScene::changeToMainMenuScene() {
-    eng::Director::getInstance()->replaceScene(MainMenu::scene());
+    navigate::toTitle();
 }
 
 void StarAwardScene::didAccelerate(const eng::Acceleration& reading) {

@@ -1,6 +1,8 @@
 #include "social/ProfilePictureDownloader.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -73,21 +75,28 @@ void fetchPicture(CURL* curl, const PictureJob& job, const std::string& uid) {
     const std::string base = job.directory + "/" + uid;
     const std::string temporary = base + ".tmp";
     const std::string url = "https://" + job.host + "/" + uid + "/picture";
-    CappedFile sink{std::fopen(temporary.c_str(), "wb")};
-    if (!sink.file) return;
+    // A file of its own: a leftover, or a link planted in its place, is taken away, never written
+    // through.
+    std::remove(temporary.c_str());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    CappedFile sink{fdopen(fd, "wb")};
+    if (!sink.file) {
+        close(fd);
+        std::remove(temporary.c_str());
+        return;
+    }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const bool transferred = curl_easy_perform(curl) == CURLE_OK;
     const bool written = std::fclose(sink.file) == 0;
-    if (!transferred || !written) {
-        std::remove(temporary.c_str());
-        return;
-    }
-    // A picture address without ".jpg" leaves the download as ".tmp".
+    // Only a picture address with ".jpg" gives a picture; nothing else stays behind.
     char* effective = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective &&
-        std::strstr(effective, ".jpg"))
-        std::rename(temporary.c_str(), (base + ".jpg").c_str());
+    const bool picture = transferred && written &&
+                         curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK &&
+                         effective && std::strstr(effective, ".jpg");
+    if (!picture || std::rename(temporary.c_str(), (base + ".jpg").c_str()) != 0)
+        std::remove(temporary.c_str());
 }
 
 void runJob(const PictureJob& job) {

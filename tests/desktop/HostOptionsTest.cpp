@@ -54,18 +54,22 @@ TEST(HostOptionsTest, ReadsWhereARunStarts) {
     const Case cases[] = {{"classic", GAME_MODE_CLASSIC, 1},
                           {"puzzle:1", GAME_MODE_PUZZLE, 1},
                           {"libra:12", GAME_MODE_LIBRA, 12},
+                          {"libra:999999", GAME_MODE_LIBRA, 999999},
+                          {"puzzle:999999", GAME_MODE_PUZZLE, 999999},
+                          {"puzzle:1000000", -1, 0},
+                          {"libra:2147483647", -1, 0},
                           {"puzzle:0", -1, 0},
                           {"puzzle", -1, 0},
                           {"classic:3", -1, 0},
                           {"libra:x", -1, 0},
                           {"Puzzle:2", -1, 0}};
     for (const Case& c : cases) {
-        const auto start = HostOptions::parseStart(c.text);
+        const auto start = RunStart::parse(c.text);
         EXPECT_EQ(start.has_value(), c.mode > 0) << c.text;
         if (start) {
             EXPECT_EQ(start->mode, c.mode) << c.text;
             EXPECT_EQ(start->level, c.level) << c.text;
-            EXPECT_EQ(HostOptions::startText(*start), c.text) << "what a recording writes reads back";
+            EXPECT_EQ(start->text(), c.text) << "what a recording writes reads back";
         }
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Recorded runs play back exactly: a Puzzle level and a Classic run are recorded by the autoplayer,
 # then replayed (by the same program, and by a second one when given, such as the other build);
-# every replay prints the same level lines and leaves the same record.
+# every replay prints the same level lines, matches the recording's checks and leaves the same
+# record.
 # Usage: replay.sh HOST [OTHER_HOST]
 set -euo pipefail
 host="$1"
@@ -24,7 +25,10 @@ for run in "puzzle:2 1 7" "classic 2 3"; do
         [ -n "$replayer" ] || continue
         rm -rf "$work/$name-replayed"
         "$replayer" --headless --replay "$work/$name.txt" --data-dir "$work/$name-replayed" \
-            >"$work/$name-replayed.out" 2>/dev/null || { echo "FAIL: replaying $start with $replayer"; exit 1; }
+            >"$work/$name-replayed.out" 2>"$work/$name-replayed.err" ||
+            { echo "FAIL: replaying $start with $replayer"; exit 1; }
+        ! grep -q "goes another way than its recording" "$work/$name-replayed.err" ||
+            { echo "FAIL: $start replayed by $replayer was said to part from its recording"; exit 1; }
         cmp -s "$work/$name-recorded.out" "$work/$name-replayed.out" ||
             { echo "FAIL: $start replayed by $replayer printed other lines:";
               diff "$work/$name-recorded.out" "$work/$name-replayed.out"; exit 1; }

@@ -155,8 +155,10 @@ TEST_P(FailedFlushTest, ReportsItKeepsTheOldRecordOnFileAndTheChangesInMemory) {
 
 TEST_P(FailedFlushTest, TheNextFlushWritesTheChangesOnceWritesWorkAgain) {
     ASSERT_NO_FATAL_FAILURE(failAFlush());
+    EXPECT_TRUE(SettingsStore::getInstance()->lastFlushFailed());
     unblock();
     EXPECT_TRUE(SettingsStore::getInstance()->flush()) << lines();
+    EXPECT_FALSE(SettingsStore::getInstance()->lastFlushFailed());
 
     SettingsStore* store = reopen();
     EXPECT_EQ(store->getIntegerForKey("level"), 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,21 @@ TEST_F(TouchDispatcherTest, MovesAndEndsWithoutABeginAreIgnored) {
     touchMoved({50, 50});
     touchEnded({50, 50});
     EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(TouchDispatcherTest, FingersBeyondAPhonesTenAreDroppedWithOneLine) {
+    add("box", eng::Rect(0, 0, 100, 100), 0, false);
+    const int held = static_cast<int>(eng::TouchDispatcher::kMaxTouches);
+    for (int finger = 0; finger < held + 50; ++finger)
+        touchBegan({50, 50}, finger);
+    EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "box began " + std::to_string(held - 1)), 1);
+    EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "box began " + std::to_string(held)), 0);
+    EXPECT_EQ(calls_.size(), eng::TouchDispatcher::kMaxTouches);
+    EXPECT_EQ(log().count("more than 10 fingers down at once"), 1);
+    // A lifted finger makes room again.
+    touchEnded({50, 50}, 0);
+    touchBegan({50, 50}, 99999);
+    EXPECT_EQ(calls_.back(), "box began 99999");
 }
 
 // A layer that records the touches it gets anywhere on the screen.

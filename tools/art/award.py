@@ -45,6 +45,7 @@ def sa_pictures():
         Picture("sa_bg", s.BG_W, s.BG_H, s.background((200, 170, 255), (120, 90, 200), 4)),
         Picture("sa_lightRay", 640, 640, s.light_rays),
         Picture("sa_star", 180, 180, s.star_picture()),
+        Picture("sa_starOutline", 180, 180, s.star_outline),
         Picture("sa_btnMm", 120, 120, s.round_button(icons.icon_home, BLUE)),
         Picture("sa_btnRetry", 120, 120, s.round_button(icons.icon_retry, ORANGE)),
         Picture("sa_btnNext", 120, 120, s.round_button(icons.icon_next, GREEN)),

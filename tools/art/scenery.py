@@ -97,11 +97,29 @@ def character(colour, scale=0.38):
     return draw
 
 
+def _award_star(ctx, w, h):
+    return lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, 5, 0.5, w * 0.05)
+
+
 def star_picture():
     def draw(ctx, w, h):
-        path = lambda: shapes.star(ctx, w / 2, h * 0.52, w * 0.46, 5, 0.5, w * 0.05)
+        path = _award_star(ctx, w, h)
         paint.glossy(ctx, path, w / 2, h * 0.52, w * 0.46, UI["gold"], shadow=0.3, rim=0.04)
     return draw
+
+
+def _hollow(ctx, path, fill, line_width):
+    """A shape's place without the shape: a dim fill inside a light line."""
+    paint.fill_path(ctx, path, fill)
+    ctx.new_path()
+    path()
+    ctx.set_line_width(line_width)
+    ctx.set_source_rgba(1, 1, 1, 0.9)
+    ctx.stroke()
+
+
+def star_outline(ctx, w, h):
+    _hollow(ctx, _award_star(ctx, w, h), (0.2, 0.1, 0.35, 0.4), w * 0.035)
 
 
 def heart_picture(ctx, w, h):
@@ -109,13 +127,7 @@ def heart_picture(ctx, w, h):
 
 
 def heart_outline(ctx, w, h):
-    path = lambda: shapes.heart(ctx, w / 2, h / 2, w * 0.42)
-    paint.fill_path(ctx, path, (0.3, 0.1, 0.2, 0.35))
-    ctx.new_path()
-    path()
-    ctx.set_line_width(3)
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.stroke()
+    _hollow(ctx, lambda: shapes.heart(ctx, w / 2, h / 2, w * 0.42), (0.3, 0.1, 0.2, 0.35), 3)
 
 
 def stars_badge(count):
@@ -196,6 +208,24 @@ def ribbon(base):
                    (ex - 40 + side * 10, h * 0.95)]
             paint.fill_path(ctx, lambda: shapes.rounded_polygon(ctx, pts, 4), f(paint.darken(base, 0.25)))
         paint.panel(ctx, 40, 6, w - 80, h * 0.7, 20, base, shadow=0.3, border_width=5)
+    return draw
+
+
+def list_band(top, bottom, list_below):
+    """An opaque band at one end of a selector list, which the unclipped list passes under: a
+    gradient from top to bottom, with a light line and a soft shadow on the list's side."""
+    def draw(ctx, w, h):
+        edge = 16
+        y = 0 if list_below else edge
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, y, w, h - edge),
+                        paint.linear(0, y, 0, y + h - edge, [(0, f(top)), (1, f(bottom))]))
+        shade, ey = (0.3, 0.15, 0.35), h - edge if list_below else 0
+        near, far = (*shade, 0.3), (*shade, 0)
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, ey, w, edge),
+                        paint.linear(0, ey, 0, ey + edge, [(0, near if list_below else far),
+                                                          (1, far if list_below else near)]))
+        line = h - edge - 4 if list_below else edge
+        paint.fill_path(ctx, lambda: ctx.rectangle(0, line, w, 4), (1, 1, 1, 0.9))
     return draw
 
 

@@ -9,12 +9,16 @@ import paint
 import scenery as s
 import shapes
 from atlas import Picture
+from listwindows import Window
 from palette import ORANGE, PINK, LEVEL_COLOURS
 
 
 def _path_row(odd):
-    """A dotted candy trail through a row's three stages, with sprinkles; even and odd rows differ."""
+    """A row's plate with a dotted candy trail through its three stages, and sprinkles; even and
+    odd rows differ. The rows themselves are bare, so the message and the list's end show no
+    empty plate."""
     def draw(ctx, w, h):
+        s.row_plate(ctx, w, h)
         xs = [0.2, 0.45, 0.7]
         if odd:
             xs = [1 - x for x in xs]
@@ -61,10 +65,18 @@ def _lock(ctx, w, h):
     paint.fill_path(ctx, lambda: shapes.rounded_rect(ctx, cx - w * 0.03, h * 0.6, w * 0.06, h * 0.16, 2), (0.45, 0.3, 0.1, 1))
 
 
+def _message_panel(ctx, w, h):
+    paint.panel(ctx, 6, 6, w - 12, h - 14, 30, (120, 70, 160), border=(255, 255, 255), border_width=5, shadow=0.3)
+
+
 def ws_pictures():
     return [
         Picture("ws_bg", s.BG_W, s.BG_H, s.background((170, 235, 215), (120, 190, 240), 2)),
-        Picture("ws_item", 600, 230, s.row_plate),
+        Window("ws_item", 300, 115),
+        Picture("ws_message", 500, 170, _message_panel),
+        # Over the 80 points above the list and the 20 below it, soft edges included (ws.py).
+        Picture("ws_headerBand", 640, 176, s.list_band((172, 234, 216), (160, 222, 226), True)),
+        Picture("ws_footerBand", 640, 56, s.list_band((124, 190, 238), (122, 189, 239), False)),
         Picture("ws_row1", 600, 230, _path_row(False)),
         Picture("ws_row2", 600, 230, _path_row(True)),
         Picture("ws_lock", 100, 100, _lock),

@@ -67,15 +67,22 @@ void FQProgressBar::stopUpdating() {
     updating_ = false;
 }
 
+namespace {
+// A NaN would never be reached, and the bar would step towards it every frame.
+float numberOrZero(float value) {
+    return std::isnan(value) ? 0.0f : value;
+}
+} // namespace
+
 void FQProgressBar::setValue(float value) {
-    value = std::clamp(value, 0.0f, 1.0f);
+    value = std::clamp(numberOrZero(value), 0.0f, 1.0f);
     if (value == targetValue_) return;
     targetValue_ = value;
     if (!paused_ && !updating_) startUpdating();
 }
 
 void FQProgressBar::setValueInstantly(float value) {
-    targetValue_ = shownValue_ = value;
+    targetValue_ = shownValue_ = numberOrZero(value);
     refreshBatchScale();
     if (decaySpeed_ == 0) unscheduleUpdate();
     updating_ = false;

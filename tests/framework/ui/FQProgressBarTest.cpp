@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "FQFramework.x9/records/FQRecordClasses.h"
 #include "FQFramework.x9/ui/FQProgressBar.h"
 #include "common/SceneTest.h"
@@ -126,6 +129,25 @@ TEST_F(FQProgressBarTest, ValuesAreClampedExceptWhenShownInstantly) {
     bar->setValueInstantly(1.7f);
     EXPECT_FLOAT_EQ(bar->shownValue(), 1.7f);
     EXPECT_EQ(bar->scissorRect().size.width, bar->clipRect().size.width);
+}
+
+TEST_F(FQProgressBarTest, NotANumberIsTakenAsZeroAndTheBarComesToRest) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const bool instantly : {false, true}) {
+        SCOPED_TRACE(instantly ? "instantly" : "moving");
+        FQProgressBar* bar = make({{"ProgressSpeed", "100"}});
+        bar->setValue(0.5f);
+        stepSeconds(1);
+        recorder.values.clear();
+        instantly ? bar->setValueInstantly(nan) : bar->setValue(nan);
+        stepSeconds(3);
+        EXPECT_FLOAT_EQ(bar->targetValue(), 0);
+        EXPECT_FLOAT_EQ(bar->shownValue(), 0);
+        EXPECT_FALSE(bar->isUpdating());
+        EXPECT_LE(recorder.values.size(), 60u) << "reports stop once the bar rests";
+        for (float v : recorder.values)
+            EXPECT_FALSE(std::isnan(v));
+    }
 }
 
 TEST_F(FQProgressBarTest, ClipRectangleIsInFramePixelsAndFollowsTheValue) {

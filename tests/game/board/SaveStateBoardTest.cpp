@@ -71,9 +71,9 @@ TEST_F(SaveStateBoardTest, EmptySlotsGetRandomCandiesAndHolesStayEmpty) {
     EXPECT_EQ(loaded[1].substr(2), "5 6");
     EXPECT_EQ(candiesIn(loaded), 5);
 
-    // A damaged text still leaves the hole empty.
-    EXPECT_EQ(reload("02,01~02,02~02,03~07,01~08,01~zz")[0].substr(0, 4), "1 . ");
-    EXPECT_EQ(candiesIn(scenario_->tiles()), 5);
+    // A damaged text gives a random board, which leaves the hole empty too.
+    EXPECT_EQ(reload("02,01~02,02~02,03~07,01~08,01~zz")[0].substr(2, 1), ".");
+    EXPECT_EQ(candiesIn(scenario_->tiles()) + static_cast<int>(s.board().specialTilesOnBoard), 5);
 }
 
 TEST_F(SaveStateBoardTest, AnOverLongTextGivesARandomBoard) {
@@ -121,6 +121,20 @@ TEST_F(SaveStateBoardTest, AResumedClassicGameStartsFromItsSavedBoard) {
     s.board().fsm->changeState("fsmFillTiles");
     EXPECT_EQ(s.tiles(), (Rows{"1 L5 4", "2 1 1"}));
     EXPECT_EQ(player().levelBoardString(), "");
+}
+
+TEST_F(SaveStateBoardTest, ADamagedSavedBoardIsRefusedAtOnceAndTheLevelStartsFresh) {
+    for (const char* text : {"99,99~-1,-1~zz", "12345"}) {
+        SCOPED_TRACE(text);
+        rvtest::BoardScenario& s = scenario(Rows(10, "111111111"));
+        log().clear();
+        player().setLevelBoardString(text);
+        s.board().fsm->changeState("fsmFillTiles");
+        EXPECT_EQ(log().count("SavedBoardText: the saved board is damaged"), 1);
+        // A few tries of the repair at most, not one for each missing tile.
+        EXPECT_LT(log().count("No possible move on game start"), 20);
+        EXPECT_EQ(candiesIn(s.tiles()), 90);
+    }
 }
 
 } // namespace

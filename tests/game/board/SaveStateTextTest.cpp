@@ -52,29 +52,40 @@ TEST_F(SaveStateTextTest, LocksBombsAndEmptyCellsKeepTheirTokens) {
     EXPECT_EQ(readCells(text, 2, 3), (std::vector<std::string>{"3/4", "5/2", "6/7", "2/0", "4/8", "2/-1"}));
 }
 
-TEST_F(SaveStateTextTest, DamagedTokensBecomeRandomCandies) {
-    struct Case {
+TEST_F(SaveStateTextTest, ATextThatIsNotAWrittenBoardIsRefusedWithOneLine) {
+    // At each bound of a token and a 2 x 2 board, and just past it.
+    const struct Case {
         std::string text;
-        std::vector<std::string> cells;
+        bool read;
     } cases[] = {
-        {"01,03~11,03~02,09~02,-1", {"2/-1", "2/-1", "2/-1", "2/-1"}},   // types and colours out of range
-        {"ab,cd~2,05~002,05~02,05", {"2/-1", "2/-1", "2/-1", "2/5"}},    // not five characters or not numbers
-        {"02,01~~~02,02", {"2/1", "2/2", "-", "-"}},                     // separators in a row are one
-        {"02,01", {"2/1", "-", "-", "-"}},                               // missing tokens leave cells empty
-        {"02,01~02,02~02,03~02,04~02,05", {"2/1", "2/2", "2/3", "2/4"}}, // extra tokens are ignored
-        {"~02,03~", {"2/3", "-", "-", "-"}},
-        {"", {"-", "-", "-", "-"}},
+        {"02,00~02,08~10,03~ ", true},            // colours 0 and 8, the last type, an empty cell
+        {"02,00~02,09~10,03~ ", false},           // colour 9
+        {"02,00~02,08~11,03~ ", false},           // type 11
+        {"01,00~02,08~10,03~ ", false},           // type 1
+        {"02,01~02,-1~02,02~02,02", false},       // a negative colour
+        {"ab,cd~02,05~02,05~02,05", false},       // not numbers
+        {"2,05~002,5~02,05~02,05", false},        // not two digits each
+        {"02,01~02,02~02,03~02,04~02,05", false}, // one cell too many
+        {"02,01~02,02~02,03", false},             // one too few
+        {"02,01~~~02,02", false},                 // separators in a row are one
+        {"99,99~-1,-1~zz", false},
+        {"12345", false},
+        {"", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(readCells(c.text, 2, 2), c.cells) << '"' << c.text << '"';
+    for (const Case& c : cases) {
+        log().clear();
+        const auto cells = readCells(c.text, 2, 2);
+        EXPECT_EQ(cells != std::vector<std::string>{"no board"}, c.read) << '"' << c.text << '"';
+        EXPECT_EQ(log().count("SavedBoardText: the saved board is damaged"), c.read ? 0 : 1)
+            << '"' << c.text << '"';
+    }
 }
 
 TEST_F(SaveStateTextTest, HolesGetNoTileWhateverTheirToken) {
     SavedBoardText::Slots slots = allSlots();
     slots[cellIndex(1, 0)] = 0;
     slots[cellIndex(0, 1)] = 0;
-    EXPECT_EQ(readCells("02,01~02,02~ ~zz", 2, 2, slots),
-              (std::vector<std::string>{"2/1", "-", "-", "2/-1"}));
+    EXPECT_EQ(readCells("02,01~02,02~ ~ ", 2, 2, slots), (std::vector<std::string>{"2/1", "-", "-", "2/-1"}));
 }
 
 TEST_F(SaveStateTextTest, OnlyOneWholeLargeCandySquareIsKept) {
@@ -105,7 +116,8 @@ TEST_F(SaveStateTextTest, TextsThatCannotBeABoardAreNone) {
     std::string text = "02,01";
     while (text.size() < SavedBoardText::kMaxLength - 1)
         text += "~";
-    EXPECT_EQ(readCells(text, 2, 2)[0], "2/1"); // 40959 characters still read
+    EXPECT_EQ(readCells(text, 2, 2), std::vector<std::string>{"no board"});
+    EXPECT_FALSE(log().contains("too long")) << "40959 characters are read, and found damaged";
     text += "~";
     EXPECT_EQ(readCells(text, 2, 2), std::vector<std::string>{"no board"});
     EXPECT_TRUE(log().contains("a board text of 40960 characters is too long"));

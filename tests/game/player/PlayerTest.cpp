@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "FQFramework.x9/util/FQStorage.h"
@@ -394,6 +396,71 @@ TEST_F(PlayerTest, DamagedValuesAreBroughtBackIntoRange) {
     EXPECT_EQ(p.libraDiff(), 20);
     EXPECT_TRUE(log().contains("Player: stored music volume out of range"));
     EXPECT_TRUE(log().contains("Player: stored libra difference out of range"));
+}
+
+// Each counter at its bound and just past it, as stored, then after one more won level.
+TEST_F(PlayerTest, CountersStopAtTheirBoundAndDamagedNumbersAreLoggedOnce) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct Case {
+        const char* key;
+        const char* stored;
+        int mode; // the mode of the level won
+        std::function<int64_t(Player&)> read;
+        int64_t loaded, afterWin;
+        bool logged;
+    } cases[] = {
+        {"libraGameLevel", "999999", GAME_MODE_LIBRA, [](Player& p) { return p.gameLevel(); }, 999999, 999999,
+         false},
+        {"libraGameLevel", "2147483647", GAME_MODE_LIBRA, [](Player& p) { return p.gameLevel(); }, 999999,
+         999999, true},
+        {"classicGameLevel", "1000000", GAME_MODE_CLASSIC, [](Player& p) { return p.gameLevel(); }, 999999,
+         999999, true},
+        {"gamePlayed", "2147483647", GAME_MODE_CLASSIC, [](Player& p) { return p.gamePlayed; }, kMax, kMax,
+         false},
+        {"gamePlayed", "2147483648", GAME_MODE_CLASSIC, [](Player& p) { return p.gamePlayed; }, kMax, kMax,
+         true},
+        {"puzzleMaxLevel", "abc", GAME_MODE_PUZZLE, [](Player& p) { return p.puzzleMaxLevel; }, 0, 1, true},
+        {"puzzleMaxLevel", "1e300", GAME_MODE_PUZZLE, [](Player& p) { return p.puzzleMaxLevel; }, 0, 1, true},
+        {"puzzleMaxLevel", "1000000", GAME_MODE_PUZZLE, [](Player& p) { return p.puzzleMaxLevel; }, 999999,
+         999999, true},
+        {"stageStars000001", "180", GAME_MODE_PUZZLE, [](Player& p) { return p.readStageStars(1); }, 180, 180,
+         false},
+        {"stageStars000001", "2147483647", GAME_MODE_PUZZLE, [](Player& p) { return p.readStageStars(1); },
+         180, 180, true},
+        {"levelStars000001", "4", GAME_MODE_PUZZLE, [](Player& p) { return p.readLevelStars(1); }, 3, 3,
+         true},
+        {"totalLibraScore", "2147483647", GAME_MODE_LIBRA,
+         [](Player& p) {
+             p.gameMode = GAME_MODE_LIBRA;
+             return p.totalScore();
+         },
+         kMax, kMax, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        Player::destroyInstance();
+        storeVersion();
+        storage().setIntForKey(0, "levelStars000001"); // so that the win adds its stars to the stage
+        storage().setStringForKey(c.stored, c.key);
+        log().clear();
+        Player& p = player();
+        p.gameMode = c.mode;
+        EXPECT_EQ(c.read(p), c.loaded);
+        EXPECT_EQ(c.read(p), c.loaded) << "read twice, logged once";
+        EXPECT_EQ(log().count("Player: stored"), c.logged ? 1 : 0);
+        p.gameMode = c.mode;
+        if (c.mode == GAME_MODE_PUZZLE) {
+            completePuzzleLevel(1, 100, 3);
+        } else {
+            p.setGameLevel(p.gameLevel());
+            p.setLevelScore(500);
+            p.levelCompleted();
+        }
+        p.gameMode = c.mode;
+        EXPECT_EQ(c.read(p), c.afterWin);
+        p.savePlayer();
+        EXPECT_GE(storage().getIntForKey(c.key), 0) << "stored back without wrapping";
+    }
 }
 
 TEST_F(PlayerTest, AnUnknownGameModeUsesTheSlotOfNoMode) {

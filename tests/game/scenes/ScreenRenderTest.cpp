@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
+#include "FQFramework.x9/table/FQTableView.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "ScreenTest.h"
@@ -25,21 +28,32 @@ protected:
         if (tall()) useTallDesign();
     }
     bool tall() const { return GetParam(); }
-    // Draws the next frame; the colour at a point of the screen.
-    eng::Color4B shot(const std::string& name, eng::Vec2 at) {
+    // Draws the next frame; the colours at points of the screen.
+    std::vector<eng::Color4B> shot(const std::string& name, const std::vector<eng::Vec2>& at) {
         auto offscreen = eng::SdlRenderer::createOffscreen({640, tall() ? 1136.0f : 960.0f});
         if (!offscreen) {
             ADD_FAILURE() << "no offscreen frame";
-            return {};
+            return std::vector<eng::Color4B>(at.size());
         }
         eng::SdlRenderer* frame = offscreen.get();
         director().setRenderer(std::move(offscreen));
         step();
         if (const char* dir = std::getenv("RV_SCREENSHOTS"))
             frame->saveFrame(std::string(dir) + "/" + name + (tall() ? "-tall" : "") + ".png");
-        const eng::Color4B colour = frame->pixelAt(static_cast<int>(at.x * 2), static_cast<int>(at.y * 2));
+        std::vector<eng::Color4B> colours;
+        for (eng::Vec2 point : at)
+            colours.push_back(frame->pixelAt(static_cast<int>(point.x * 2), static_cast<int>(point.y * 2)));
         director().setRenderer(std::make_unique<eng::NullRenderer>());
-        return colour;
+        return colours;
+    }
+    eng::Color4B shot(const std::string& name, eng::Vec2 at) {
+        return shot(name, std::vector<eng::Vec2>{at})[0];
+    }
+    static std::vector<std::tuple<int, int, int>> rgb(const std::vector<eng::Color4B>& colours) {
+        std::vector<std::tuple<int, int, int>> out;
+        for (const eng::Color4B& c : colours)
+            out.emplace_back(c.r, c.g, c.b);
+        return out;
     }
     static bool golden(eng::Color4B c) { return c.r > 200 && c.g > 140 && c.b < 120; }
 };
@@ -69,6 +83,38 @@ TEST_P(ScreenRenderTest, TheStageAndLevelSelectorsOfAPlayerWellOnTheWay) {
     step(2);
     const eng::Color4B levels = shot("levels", {160, 200});
     EXPECT_GT(levels.r + levels.g + levels.b, 200);
+}
+
+TEST_P(ScreenRenderTest, SelectorListsScrolledPastTheirWindowsPassUnderTheHeaderAndTheFooter) {
+    // Enough open stages that the stage list scrolls too.
+    for (int stage = 1; stage <= 12; ++stage)
+        player().saveStageStars(stage, 160);
+    struct Selector {
+        const char* name;
+        eng::Scene* (*make)(int);
+        const char* list;
+    };
+    for (const Selector& selector :
+         {Selector{"stages", &StageSelectorScene::sceneWithStage, "ws_itemList"},
+          Selector{"levels", &LevelSelectorScene::sceneWithStage, "lb_itemList"}}) {
+        SCOPED_TRACE(selector.name);
+        run(selector.make(1));
+        step(2);
+        auto* table = dynamic_cast<FQTableView*>(
+            runningLayer<TiltingLayer>()->loader->spriteWithUniqueName(selector.list));
+        ASSERT_NE(table, nullptr);
+        const eng::Rect window = table->boundingBox();
+        // Just above the list's window, and at the foot of the screen below it.
+        const eng::Vec2 header(160, window.origin.y + window.size.height + 4), footer(160, 4);
+        const std::string name = std::string(selector.name) + "-scrolled";
+        const auto atRest = rgb(shot(name, {header, footer}));
+        for (float by : {60.0f, 150.0f, -60.0f}) {
+            SCOPED_TRACE(by);
+            table->setContentOffset(table->contentOffset() + eng::Vec2(0, FQdistH(by)));
+            step();
+            EXPECT_EQ(rgb(shot(name, {header, footer})), atRest);
+        }
+    }
 }
 
 TEST_P(ScreenRenderTest, TheStarAwardSceneOfAThreeStarLevelThatFillsTheBar) {

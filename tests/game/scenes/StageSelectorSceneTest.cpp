@@ -127,6 +127,36 @@ TEST_F(StageSelectorTest, TheListShowsTheOpenStagesThenTheLockThenTheStarsStillM
     }
 }
 
+TEST_F(StageSelectorTest, TheMessageLiesOnAPlateOfItsOwnThoughItReachesIntoTheRowBelow) {
+    for (bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "568" : "480");
+        if (tall) useTallDesign();
+        StageSelectorCells* cells = cellsOf(open());
+        ASSERT_NE(cells, nullptr);
+        const eng::Node* message = cells->cellAtIndex(cells->noOfCells() - 2);
+        // Children of one z-order are drawn in order: the plate must come first.
+        const lh::LevelSprite* plate = nullptr;
+        const eng::LabelBMFont* text = nullptr;
+        for (eng::Node* child : message->children()) {
+            if (auto* sprite = dynamic_cast<lh::LevelSprite*>(child);
+                sprite && sprite->pictureName() == "ws_message")
+                plate = sprite;
+            if (auto* label = dynamic_cast<eng::LabelBMFont*>(child)) text = label;
+            if (text) break;
+        }
+        ASSERT_NE(plate, nullptr) << "no plate under the text";
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(plate->zOrder(), text->zOrder());
+        const eng::Rect plateBox = plate->boundingBox();
+        const eng::Rect textBox = text->boundingBox();
+        EXPECT_LT(textBox.origin.y, 0) << "the text no longer reaches into the row below";
+        EXPECT_GT(textBox.origin.x, plateBox.origin.x);
+        EXPECT_GT(textBox.origin.y, plateBox.origin.y);
+        EXPECT_LT(textBox.origin.x + textBox.size.width, plateBox.origin.x + plateBox.size.width);
+        EXPECT_LT(textBox.origin.y + textBox.size.height, plateBox.origin.y + plateBox.size.height);
+    }
+}
+
 TEST_F(StageSelectorTest, OpenStagesCarryTheirNumberOnACandyOfTheirColour) {
     for (int stage = 1; stage <= 8; ++stage)
         player().saveStageStars(stage, 150);

@@ -132,6 +132,12 @@ TEST_F(StarAwardTest, EachStarCountRunsTheWholeMachineInOrderAndPopsItsStars) {
         {{"sa_star1", {100, 360}, -10}, {"sa_star2", {220, 360}, 10}},
         {{"sa_star1", {160, 380}, 0}, {"sa_star2", {72, 360}, -15}, {"sa_star3", {248, 360}, 15}},
     };
+    // The stars not won, as hollow outlines at the places left free.
+    const std::vector<std::vector<Star>> outlinesByCount = {
+        {{"", {72, 360}, -15}, {"", {248, 360}, 15}},
+        {{"", {160, 380}, 0}},
+        {},
+    };
     for (int stars = 1; stars <= 3; ++stars) {
         SCOPED_TRACE(stars);
         player().statStars = stars;
@@ -149,6 +155,21 @@ TEST_F(StarAwardTest, EachStarCountRunsTheWholeMachineInOrderAndPopsItsStars) {
         }
         for (size_t i = popped.size() + 1; i <= 3; ++i)
             EXPECT_FALSE(sprite(scene, "sa_star" + std::to_string(i))->isVisible());
+        std::vector<Star> outlines;
+        for (eng::Node* child : sprite(scene, "sa_star1")->parent()->children())
+            if (auto* s = dynamic_cast<lh::LevelSprite*>(child); s && s->pictureName() == "sa_starOutline") {
+                EXPECT_TRUE(s->isVisible());
+                EXPECT_NEAR(s->scaleX(), FQscale(1), 1e-4f);
+                EXPECT_LT(s->zOrder(), sprite(scene, "sa_star1")->zOrder());
+                outlines.push_back({"", s->position(), s->rotation()});
+            }
+        const std::vector<Star>& free = outlinesByCount[stars - 1];
+        ASSERT_EQ(outlines.size(), free.size());
+        for (size_t i = 0; i < free.size(); ++i) {
+            EXPECT_NEAR(outlines[i].at.x, FQccp(free[i].at).x, 1e-3f);
+            EXPECT_NEAR(outlines[i].at.y, FQccp(free[i].at).y, 1e-3f);
+            EXPECT_FLOAT_EQ(outlines[i].rotation, free[i].rotation);
+        }
         EXPECT_EQ(requestsOf("playEffect WinStar.mp3"), stars);
         for (const char* button : {"sa_btnMm", "sa_btnRetry", "sa_btnNext"})
             EXPECT_TRUE(sprite(scene, button)->isVisible()) << button;

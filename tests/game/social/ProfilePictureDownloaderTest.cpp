@@ -8,10 +8,10 @@
 #include <sstream>
 #include <thread>
 
-#include "social/ProfilePictureDownloader.h"
 #include "common/EngineTest.h"
 #include "engine/SettingsStore.h"
 #include "https/PictureServer.h"
+#include "social/ProfilePictureDownloader.h"
 
 namespace fs = std::filesystem;
 
@@ -82,16 +82,17 @@ TEST_F(ProfilePictureDownloaderTest, RedirectToAJpgAddressReplacesThePicture) {
     EXPECT_EQ(server_->requests().front(), "/1001/picture");
 }
 
-TEST_F(ProfilePictureDownloaderTest, FailedOrUnusableTransfersLeaveNoNewPicture) {
+TEST_F(ProfilePictureDownloaderTest, FailedOrUnusableTransfersLeaveNoNewPictureAndNoTemporaryFile) {
     struct Case {
         const char* uid;
         const char* why;
-        bool keepsTmp;
     };
     const Case cases[] = {
-        {"2001", "redirect to an address without .jpg", true}, {"3001", "redirect to plain http", false},
-        {"4001", "chunked body past the size cap", false},     {"5001", "HTTP error status", false},
-        {"6001", "more than five redirects", false},
+        {"2001", "redirect to an address without .jpg"},
+        {"3001", "redirect to plain http"},
+        {"4001", "chunked body past the size cap"},
+        {"5001", "HTTP error status"},
+        {"6001", "more than five redirects"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -100,15 +101,23 @@ TEST_F(ProfilePictureDownloaderTest, FailedOrUnusableTransfersLeaveNoNewPicture)
         fs::create_directories(pictures_);
         std::ofstream(pictures_ / (uid + ".jpg")) << "old";
         download({uid});
+        EXPECT_EQ(entriesOf(pictures_), std::vector<std::string>{uid + ".jpg"});
         EXPECT_EQ(readAll(pictures_ / (uid + ".jpg")), "old");
-        EXPECT_EQ(fs::exists(pictures_ / (uid + ".tmp")), c.keepsTmp);
     }
 }
 
-TEST_F(ProfilePictureDownloaderTest, KeptTmpHoldsTheDownloadedBytes) {
-    download({"2002"});
-    EXPECT_EQ(entriesOf(pictures_), std::vector<std::string>{"2002.tmp"});
-    EXPECT_EQ(readAll(pictures_ / "2002.tmp"), "picture 2002");
+TEST_F(ProfilePictureDownloaderTest, ALinkInPlaceOfTheTemporaryFileIsNotWrittenThrough) {
+    const fs::path outside = fs::path(dataDir()) / "outside.txt";
+    for (const char* uid : {"1001", "2002"}) { // a picture, and an address without ".jpg"
+        SCOPED_TRACE(uid);
+        std::ofstream(outside) << "kept";
+        fs::create_symlink(outside, pictures_ / (std::string(uid) + ".tmp"));
+        download({uid});
+        EXPECT_EQ(readAll(outside), "kept");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pictures_ / (std::string(uid) + ".tmp"))));
+    }
+    EXPECT_EQ(entriesOf(pictures_), std::vector<std::string>{"1001.jpg"});
+    EXPECT_EQ(readAll(pictures_ / "1001.jpg"), "picture 1001");
 }
 
 TEST_F(ProfilePictureDownloaderTest, ServerNotVouchedForIsRefused) {

@@ -3,6 +3,8 @@ from doclib import button, document, sprite, widget
 
 LB = dict(sheet='lb', document='lb.pshs')
 PT = dict(sheet='gp', document='gp.pshs')
+# Heights in points of the bands over the list's ends, soft edges included (tools/art/levels.py).
+HEADER_BAND, FOOTER_BAND = 136, 20
 
 
 def level_selector(height):
@@ -14,7 +16,10 @@ def level_selector(height):
         sprite('lb_bg1', 'lb_bg1', (160, 284), z=0, scale=1.1, **LB),
         button('lb_btnBack', 'lb_btnBack', (30, top - 30), z=10, **LB),
         button('lb_btnFb', 'lb_btnFb', (290, top - 30), z=10, **LB),
-        sprite('lb_header', 'lb_header', (160, header), z=4, scale=[0.8, 1], **LB),
+        # The table draws unclipped: rows scrolled past the list's window pass under these bands.
+        sprite('lb_headerBand', 'lb_headerBand', (160, top - HEADER_BAND / 2), z=4, **LB),
+        sprite('lb_footerBand', 'lb_footerBand', (160, FOOTER_BAND / 2), z=4, **LB),
+        sprite('lb_header', 'lb_header', (160, header), z=5, scale=[0.8, 1], **LB),
         button('lb_leftArrow', 'lb_leftArrow', (22, header), z=10, **LB),
         button('lb_rightArrow', 'lb_rightArrow', (298, header), z=10, **LB),
         widget('LHLabelBMFont', 'stageLabel', 'fixPt', (122, header + 2), z=6,
