@@ -94,7 +94,7 @@ async function main() {
     const base = `http://127.0.0.1:${server.address().port}/`;
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "rivavede3-browser-"));
     const context = await chromium.launchPersistentContext(profile, {
-        executablePath: browserPath(), headless: true, args: browserFlags, viewport: { width: 480, height: 720 },
+        executablePath: browserPath(), headless: true, args: browserFlags, viewport: { width: 480, height: 720 }, hasTouch: true,
     });
     const lines = [];
     const page = context.pages()[0] || (await context.newPage());
@@ -104,14 +104,14 @@ async function main() {
     });
     page.on("pageerror", (error) => errors.push(error.message));
     try {
-        // The title: taps until the loading scene, which waits for one, has handed over.
+        // The title: taps with a finger until the loading scene, which waits for one, has handed over.
         const started = Date.now();
         await page.goto(base + "?seed=1", { waitUntil: "load" });
         const loaded = Date.now();
         await waitFor("the game to start", 60, () => page.evaluate(() => Module.calledRun === true));
         const box = await page.locator("#canvas").boundingBox();
         await waitFor("the title screen", 60, async () => {
-            await page.mouse.click(box.x + box.width * 0.5, box.y + box.height * 0.98);
+            await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.98);
             return showsTitle(page);
         });
         const title = Date.now();
