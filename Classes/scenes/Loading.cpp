@@ -22,7 +22,7 @@ constexpr float kStepShare = 0.1f;
 constexpr float kFadeSeconds = 0.6f;
 constexpr int32_t kFadeStep = 10;
 constexpr const char* kFont = "Comfortaa-Bold.ttf";
-constexpr float kTapLineY = 100;
+constexpr float kTapLineBelowBar = 35;
 constexpr int kTapLineZOrder = 10;
 
 bool& waitsForTap() {
@@ -85,7 +85,12 @@ void Loading::loadResources(float) {
             tapLine_ =
                 eng::LabelTTF::create("Tap to start", kFont, 16, {300, 24}, eng::TextAlignment::Center);
             if (tapLine_) {
-                tapLine_->setPosition(FQccp(160, kTapLineY));
+                // Under the bar, wherever the design puts it.
+                eng::Vec2 at = FQccp(160, 240);
+                if (loadingBar_ && loadingBar_->parent())
+                    at = convertToNodeSpace(
+                        loadingBar_->parent()->convertToWorldSpace(loadingBar_->position()));
+                tapLine_->setPosition({at.x, at.y - kTapLineBelowBar});
                 addChild(tapLine_, kTapLineZOrder);
             }
         }
