@@ -3,10 +3,10 @@
 // and snprintf (a browser's C locale is fixed). Written text is the shortest that reads back.
 #pragma once
 
-#include <cerrno>
-#include <cstdio>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -14,7 +14,8 @@
 namespace std {
 
 template <class Real>
-from_chars_result rvFromChars(const char* first, const char* last, Real& value, Real (*parse)(const char*, char**)) {
+from_chars_result rvFromChars(const char* first, const char* last, Real& value,
+                              Real (*parse)(const char*, char**)) {
     // strtof would also take leading blanks, a plus sign and hexadecimal; from_chars takes none.
     const bool hex = last - first > 1 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X');
     if (first == last || *first == ' ' || *first == '\t' || *first == '\n' || *first == '+' || hex)
@@ -41,7 +42,8 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 }
 
 template <class Real>
-to_chars_result rvToChars(char* first, char* last, Real value, int mostDigits, Real (*parse)(const char*, char**)) {
+to_chars_result rvToChars(char* first, char* last, Real value, int mostDigits,
+                          Real (*parse)(const char*, char**)) {
     char text[40];
     int length = 0;
     for (int digits = 1; digits <= mostDigits; ++digits) {
