@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Opens the web build in the system's Chromium, headless: after the first tap the title screen
-// appears, the game plays a Puzzle level by itself and prints the level line, and the record is
-// still there after a reload. Prints what it measured on the way.
+// appears with its sound on, a tall page gets the tall design, the game plays a Puzzle level by
+// itself and prints the level line, and the record is still there after a reload. Prints what it
+// measured on the way.
 // Usage: node web/browser-test.js SITE OUTDIR   (CHROMIUM names the browser; else chromium on PATH)
 "use strict";
 const fs = require("fs");
@@ -18,7 +19,9 @@ if (!site || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+const types = {
+    ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+};
 function serve(folder) {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
@@ -94,7 +97,8 @@ async function main() {
     const base = `http://127.0.0.1:${server.address().port}/`;
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "rivavede3-browser-"));
     const context = await chromium.launchPersistentContext(profile, {
-        executablePath: browserPath(), headless: true, args: browserFlags, viewport: { width: 480, height: 720 }, hasTouch: true,
+        executablePath: browserPath(), headless: true, args: browserFlags,
+        viewport: { width: 480, height: 720 }, hasTouch: true,
     });
     const lines = [];
     const page = context.pages()[0] || (await context.newPage());
@@ -109,6 +113,10 @@ async function main() {
         await page.goto(base + "?seed=1", { waitUntil: "load" });
         const loaded = Date.now();
         await waitFor("the game to start", 60, () => page.evaluate(() => Module.calledRun === true));
+        // SDL's sound, which the browser holds until the page gets a tap or a key.
+        const sound = () =>
+            page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+        const soundBefore = await sound();
         const box = await page.locator("#canvas").boundingBox();
         await waitFor("the title screen", 60, async () => {
             await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.98);
@@ -117,6 +125,9 @@ async function main() {
         const title = Date.now();
         await page.screenshot({ path: path.join(outDir, "title.png") });
         console.log(`page load: ${loaded - started} ms; load to title: ${title - started} ms`);
+        const soundAfter = await sound();
+        if (soundAfter !== "running") fail(`the sound is ${soundAfter} after the first tap`);
+        console.log(`sound: ${soundBefore} before the first tap, ${soundAfter} after it`);
 
         // A page taller than the ordinary design gets the tall one, its canvas fitted to the page.
         const tallPage = await context.newPage();
@@ -142,9 +153,11 @@ async function main() {
             Module.preMainLoop = () => { begun = performance.now(); };
             Module.postMainLoop = () => { window.frameTimes.push(performance.now() - begun); };
         });
-        await waitFor("a screenshot of the level", 60, async () => (await page.evaluate(() => window.frameTimes.length)) > 120);
+        await waitFor("a screenshot of the level", 60,
+            async () => (await page.evaluate(() => window.frameTimes.length)) > 120);
         await page.screenshot({ path: path.join(outDir, "level.png") });
-        const line = await waitFor("the level line", 600, () => lines.find((text) => /^level puzzle 1: (won|lost)/.test(text)));
+        const line = await waitFor("the level line", 600,
+            () => lines.find((text) => /^level puzzle 1: (won|lost)/.test(text)));
         const times = (await page.evaluate(() => window.frameTimes)).sort((a, b) => a - b);
         const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(2);
         console.log(`self-play: ${times.length} frames; frame time median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms`);
@@ -156,7 +169,8 @@ async function main() {
         const file = Buffer.from(await page.evaluate(() => Array.from(FS.readFile("/data/settings.sqlite"))));
         const copy = path.join(profile, "settings.sqlite");
         fs.writeFileSync(copy, file);
-        const played = execFileSync("sqlite3", [copy, "SELECT value FROM settings WHERE key = 'levelNumPlayed000001'"]).toString().trim();
+        const query = "SELECT value FROM settings WHERE key = 'levelNumPlayed000001'";
+        const played = execFileSync("sqlite3", [copy, query]).toString().trim();
         if (played !== "1") fail(`after a reload the record has level 1 played ${played || "never"} (wanted once)`);
         console.log(`record after reload: level 1 played ${played} time (${line})`);
         console.log("browser test: passed");
