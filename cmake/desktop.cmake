@@ -59,17 +59,41 @@ if(TARGET rivavede3)
         COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/rivavede3.partial ${CMAKE_BINARY_DIR}/rivavede3
         VERBATIM)
 
-    # `cmake --install`: the program finds its resources in ../share/rivavede3/ beside it.
+    # The window's icon is built into the program.
+    set(RV_WINDOW_ICON ${CMAKE_SOURCE_DIR}/desktop/icons/64.png)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RV_WINDOW_ICON})
+    file(READ ${RV_WINDOW_ICON} RV_ICON_HEX HEX)
+    string(REGEX REPLACE "(..)" "0x\\1," RV_ICON_BYTES "${RV_ICON_HEX}")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/WindowIcon.inc CONTENT "${RV_ICON_BYTES}\n")
+    target_include_directories(rivavede3 PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
+    # `cmake --install`: the program finds its resources in ../share/rivavede3/ beside it, or in
+    # ../share/games/rivavede3/ for Debian's games layout
+    # (-DCMAKE_INSTALL_BINDIR=games -DRV_INSTALL_DATADIR=share/games/rivavede3).
     include(GNUInstallDirs)
+    set(RV_APP_ID com.fernquill.rivavede3)
+    set(RV_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/rivavede3 CACHE STRING "Where the game's resources are installed")
     install(TARGETS rivavede3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/rivavede3)
-    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+    install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${RV_INSTALL_DATADIR})
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/${RV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/${RV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/rivavede3.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    foreach(size 48 64 128 256)
+        install(FILES ${CMAKE_SOURCE_DIR}/desktop/icons/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${RV_APP_ID}.png)
+    endforeach()
+    # The art's and the font's licences travel inside Resources/.
+    install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rivavede3)
 endif()
 
-# The sheet reader's benchmark puts libspng beside our reader (a test package, not a game one).
+# The sheet reader's benchmark puts libspng beside our reader (a test package, not a game one):
+# without it that one benchmark is left out of the build, and the game builds as before.
 if(TARGET bench_picture_loading)
-    pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
-    target_link_libraries(bench_picture_loading PRIVATE PkgConfig::SPNG)
+    pkg_check_modules(SPNG QUIET IMPORTED_TARGET spng)
+    if(SPNG_FOUND)
+        target_link_libraries(bench_picture_loading PRIVATE PkgConfig::SPNG)
+    else()
+        set_target_properties(bench_picture_loading PROPERTIES EXCLUDE_FROM_ALL ON)
+        message(STATUS "libspng missing: bench_picture_loading is left out (./check installs it)")
+    endif()
 endif()

@@ -28,10 +28,6 @@ void AudioProbe::openQuietly() {
     }
     if (quiet >= 0) close(quiet);
     eng::setLogSink(previous);
-    for (const auto& [level, line] : held) {
-        if (previous)
-            previous(level, line);
-        else
-            std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    for (const auto& [level, line] : held)
+        eng::logLine(level, line);
 }

@@ -198,7 +198,9 @@ void Host::pollEvents() {
             if (down && !event.key.repeat &&
                 (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
                 deliver({Kind::Back});
-            } else if (down && !event.key.repeat && key == SDLK_F11) {
+            } else if (down && !event.key.repeat &&
+                       (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
+                                            (event.key.keysym.mod & KMOD_ALT)))) {
                 fullscreen_.toggle(window_->window());
             } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
                 const int amount = down ? 1 : 0;
@@ -210,6 +212,13 @@ void Host::pollEvents() {
             }
             break;
         }
+        case SDL_WINDOWEVENT:
+            // Without a window manager nobody gives a window shown again the keyboard back.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                hasFocus_ = true;
+            break;
         default:
             break;
         }
@@ -218,11 +227,13 @@ void Host::pollEvents() {
 }
 
 void Host::followWindowState() {
-    // A minimised or hidden window is the phone's background, showing it again the foreground.
+    // A minimised or hidden window, or one that lost the keyboard to another, is the phone's
+    // background; showing it again or coming back to it the foreground.
     // The window's state after the frame's events counts, not each event: making the window
     // hides and shows it once before the game runs.
     if (SDL_Window* window = window_ ? window_->window() : nullptr; window && !replay_) {
-        const bool away = SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+        const bool away =
+            (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || !hasFocus_;
         if (away != inBackground_)
             deliver({away ? InputEvent::Kind::Background : InputEvent::Kind::Foreground});
     }

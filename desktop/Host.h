@@ -42,6 +42,8 @@ public:
     // hidden page gets no frames, so the browser calls it when the page's visibility changes.
     void followWindowState();
     bool isHeadless() const { return headless_; }
+    // None when headless.
+    SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
     bool isAutoplaying() const { return autoplayer_ != nullptr; }
     long levelsFinished() const { return levels_; }
 
@@ -63,6 +65,7 @@ private:
     bool headless_ = false;
     bool quit_ = false;
     bool inBackground_ = false;
+    bool hasFocus_ = true; // until the window system says another window took the keyboard
     FullscreenToggle fullscreen_;
     eng::SdlRenderer* window_ = nullptr;
     FrameSkippingRenderer* offscreen_ = nullptr;

@@ -15,11 +15,38 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* HostOptions::usage() {
-    return "usage: rivavede3 [--headless] [--frames N] [--screenshot-every N --screenshots DIR]\n"
-           "                 [--data-dir DIR] [--resources DIR] [--scale F] [--tall] [--scene NAME]\n"
-           "                 [--autoplay] [--start classic|puzzle:L|libra:L] [--levels N] [--seed S]\n"
-           "                 [--record FILE | --replay FILE] [--version] [--help]\n"
-           "  Escape or Backspace: back key; arrow keys: tilt; F11: full screen; mouse: finger.\n";
+    return "usage: rivavede3 [OPTION]...\n"
+           "A match-3 game: drag a row or column of candies; three or more of a colour pop.\n"
+           "\n"
+           "  --headless              no window, a fixed 1/60 s step (--autoplay plays)\n"
+           "  --frames N              stop after N frames\n"
+           "  --screenshot-every N    save every Nth frame as a PNG (with --screenshots)\n"
+           "  --screenshots DIR       the folder the screenshots go to\n"
+           "  --data-dir DIR          where the record, settings and downloads live\n"
+           "  --resources DIR         where the game's pictures, sounds and documents are\n"
+           "  --scale F               window size against the 640 x 960 frame, 0.1 to 4\n"
+           "  --tall                  the 568-point-high design (a 16:9 phone)\n"
+           "  --scene NAME            open a screen after loading (--scene x lists them)\n"
+           "  --autoplay              the game plays itself, tapping and dragging\n"
+           "  --start MODE            begin at a play scene: classic, puzzle:L or libra:L\n"
+           "  --levels N              end after N finished levels\n"
+           "  --seed S                fix every random draw of the run\n"
+           "  --record FILE           write the seed and every input by frame to FILE\n"
+           "  --replay FILE           play a recording back exactly\n"
+           "  --verbose               every log line, not only notices, warnings, errors\n"
+           "  -V, --version           print the version and exit\n"
+           "  -h, --help              print this help and exit\n"
+           "\n"
+           "Keys: Escape or Backspace is the back key, the arrows tilt, F11 or Alt+Enter\n"
+           "toggles full screen; the mouse is the finger.\n"
+           "\n"
+           "Data folder: $XDG_DATA_HOME/rivavede3 (when absolute),\n"
+           "else ~/.local/share/rivavede3.\n"
+           "Environment: XDG_DATA_HOME and HOME (the data folder), RIVAVEDE3_VERBOSE=1\n"
+           "(as --verbose), DISPLAY and WAYLAND_DISPLAY (the window; without either the\n"
+           "game plays itself headless).\n"
+           "Exit status: 0 when the run ends, 1 when it cannot start or save its recording,\n"
+           "2 on a bad command line, 3 when the game playing itself gets stuck.\n";
 }
 
 std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -74,8 +101,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             ok = noValue(options.tall);
         } else if (flag == "--help" || flag == "-h") {
             ok = noValue(options.help);
-        } else if (flag == "--version") {
+        } else if (flag == "--version" || flag == "-V") {
             ok = noValue(options.version);
+        } else if (flag == "--verbose") {
+            ok = noValue(options.verbose);
         } else if (flag == "--autoplay") {
             ok = noValue(options.autoplay);
         } else if (flag == "--frames") {

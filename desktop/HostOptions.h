@@ -23,6 +23,7 @@ struct HostOptions {
     bool tall = false;
     bool help = false;
     bool version = false;
+    bool verbose = false;
     std::string scene;
     bool autoplay = false;
     std::optional<unsigned> seed;

@@ -1,15 +1,18 @@
 // The desktop host: reads the command line, finds the game's files, opens a window (or runs
 // headless) and launches the game the way the phone's renderer start does.
 #include <SDL.h>
+#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
 #include "AudioProbe.h"
+#include "DataFolder.h"
 #include "FQFramework.x9/util/FQMath.h"
 #include "FirstScene.h"
 #include "Host.h"
@@ -38,15 +41,31 @@ constexpr int kLargeAllocation = 256 * 1024;
 // The record's version (Player::checkVersion) and the program's are one.
 constexpr const char* kVersion = "1.1";
 
-// An installed program keeps its resources beside it in share/; a build uses the source tree's.
+// An installed program keeps its resources in share/rivavede3 beside its bin/, or in
+// share/games/rivavede3 beside games/ (Debian's layout for games); a build uses the source tree's.
 std::string defaultResources() {
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path installed = std::filesystem::path(base) / "../share/rivavede3/Resources";
+        const std::filesystem::path here(base);
         SDL_free(base);
-        std::error_code error;
-        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
+        for (const char* data : {"../share/rivavede3/Resources", "../share/games/rivavede3/Resources"}) {
+            std::error_code error;
+            if (std::filesystem::is_directory(here / data, error))
+                return (here / data).lexically_normal().string();
+        }
     }
     return RV_RESOURCES_DIR;
+}
+
+// The 64-pixel icon of desktop/icons, built in: a window manager asks the window, not the files.
+constexpr unsigned char kWindowIcon[] = {
+#include "WindowIcon.inc"
+};
+
+void setWindowIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(kWindowIcon, sizeof kWindowIcon), 1);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void shutDown() {
@@ -67,7 +86,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "rivavede3: %s\n%s", error.c_str(), HostOptions::usage());
+        std::fprintf(stderr, "rivavede3: %s\nTry 'rivavede3 --help' for the options.\n", error.c_str());
         return HostOptions::kUsageError;
     }
     if (options->help) {
@@ -78,7 +97,12 @@ int main(int argc, char** argv) {
         std::printf("rivavede3 %s\n", kVersion);
         return 0;
     }
+    // A run started by a desktop has no command line to ask for every line.
+    const char* verbose = std::getenv("RIVAVEDE3_VERBOSE");
+    if (options->verbose || (verbose && *verbose && std::string(verbose) != "0"))
+        eng::setPrintLevel(eng::LogLevel::Debug);
     const std::string resources = options->resourcesDir.empty() ? defaultResources() : options->resourcesDir;
+    eng::log("Host: resources in %s", resources.c_str());
     if (!std::filesystem::is_directory(resources)) {
         std::fprintf(stderr, "rivavede3: no resources folder at %s (use --resources DIR)\n",
                      resources.c_str());
@@ -114,17 +138,11 @@ int main(int argc, char** argv) {
     auto* files = eng::FileUtils::getInstance();
     files->setSearchPaths({});
     files->addResourceRoot(resources);
-    std::string dataDir = options->dataDir;
-    if (dataDir.empty()) {
-        // Asking makes the folder, and says so when it cannot; the line below says it once.
-        const eng::LogSink previous = eng::setLogSink([](eng::LogLevel, const std::string&) {});
-        dataDir = files->writablePath();
-        eng::setLogSink(previous);
-    }
+    const DataFolder data(options->dataDir);
     // The recording is written when the run ends: find out now, not after a long run.
     if (!options->recordFile.empty()) {
         std::string why;
-        const auto resolved = RecordPath::resolve(options->recordFile, dataDir, why);
+        const auto resolved = RecordPath::resolve(options->recordFile, data.chosen(), why);
         if (!resolved) {
             std::fprintf(stderr, "rivavede3: cannot write the recording %s: %s\n",
                          options->recordFile.c_str(), why.c_str());
@@ -132,18 +150,7 @@ int main(int argc, char** argv) {
         }
         options->recordFile = *resolved;
     }
-
-    // Without a folder to write, the game still runs, on a store that lives as long as the run.
-    std::filesystem::path scratchData;
-    if (const std::string why = WritableFolder::problem(dataDir); !why.empty()) {
-        std::fprintf(stderr, "rivavede3: cannot write to the data folder %s: %s; progress will not be kept\n",
-                     dataDir.c_str(), why.c_str());
-        char scratch[] = "/tmp/rivavede3-unsaved-XXXXXX";
-        if (mkdtemp(scratch)) scratchData = scratch;
-        files->setWritablePath(scratchData.string());
-    } else {
-        files->setWritablePath(dataDir);
-    }
+    files->setWritablePath(data.path());
 
     Host host(*options);
     const eng::Size frame{640, options->tall ? 1136.0f : 960.0f};
@@ -151,6 +158,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
         return 1;
     }
+    if (SDL_Window* window = host.window()) setWindowIcon(window);
     if (host.isHeadless())
         eng::AudioEngine::setSilent(true);
     else
@@ -183,7 +191,5 @@ int main(int argc, char** argv) {
 #endif
     const int status = host.run();
     shutDown();
-    std::error_code ignored;
-    if (!scratchData.empty()) std::filesystem::remove_all(scratchData, ignored);
     return status;
 }

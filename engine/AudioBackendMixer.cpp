@@ -22,7 +22,8 @@ std::unique_ptr<AudioBackendMixer> AudioBackendMixer::open(std::string& why) {
         return nullptr;
     }
     // Without the decoder mp3 files fail one by one, each with its own line; other formats play.
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("AudioEngine: no mp3 decoder (%s)", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        logWarning("AudioEngine: no mp3 decoder (%s)", Mix_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         why = Mix_GetError();
         Mix_Quit();
@@ -49,13 +50,13 @@ void AudioBackendMixer::playMusic(const std::string& path, bool loop) {
         releaseMusic();
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
-            log("AudioEngine: cannot play %s (%s)", path.c_str(), Mix_GetError());
+            logWarning("AudioEngine: cannot play %s (%s)", path.c_str(), Mix_GetError());
             return;
         }
         musicPath_ = path;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-        log("AudioEngine: cannot play %s (%s)", path.c_str(), Mix_GetError());
+        logWarning("AudioEngine: cannot play %s (%s)", path.c_str(), Mix_GetError());
 }
 
 void AudioBackendMixer::stopMusic(bool releaseData) {
@@ -96,7 +97,7 @@ Mix_Chunk* AudioBackendMixer::effect(const std::string& path) {
     auto [slot, added] = effects_.try_emplace(path, nullptr);
     if (added) {
         slot->second = Mix_LoadWAV(path.c_str());
-        if (!slot->second) log("AudioEngine: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        if (!slot->second) logWarning("AudioEngine: cannot decode %s (%s)", path.c_str(), Mix_GetError());
     }
     return slot->second;
 }

@@ -56,7 +56,7 @@ AudioEngine::AudioEngine() {
     if (!silentWanted()) {
         std::string why;
         backend_ = AudioBackendMixer::open(why);
-        if (!backend_) log("AudioEngine: no audio device (%s), sound is silent", why.c_str());
+        if (!backend_) logInfo("AudioEngine: no audio device (%s), sound is silent", why.c_str());
     }
     if (!backend_) backend_ = std::make_unique<AudioBackendSilent>();
 }
@@ -78,7 +78,8 @@ std::string AudioEngine::locate(const std::string& file) {
     auto* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(file);
     if (files->isFileExist(path)) return path;
-    if (reportedMissing_.insert(file).second) log("AudioEngine: sound file %s not found", file.c_str());
+    if (reportedMissing_.insert(file).second)
+        logWarning("AudioEngine: sound file %s not found", file.c_str());
     return {};
 }
 

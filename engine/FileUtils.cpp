@@ -23,14 +23,17 @@ std::string withSlash(std::string directory) {
     return directory;
 }
 
-std::string defaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rivavede3/";
+} // namespace
+
+std::string FileUtils::standardDataDirectory() {
+    // A relative XDG_DATA_HOME is invalid by the base directory rules and would depend on where
+    // the game was started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/rivavede3/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/rivavede3/";
-    return "./rivavede3-data/";
+    return {};
 }
-
-} // namespace
 
 FileUtils::FileUtils() : searchPaths_{"Resources/"} {}
 
@@ -96,11 +99,13 @@ void FileUtils::setWritablePath(const std::string& directory) {
 }
 
 std::string FileUtils::writablePath() const {
-    std::string directory = writablePath_.empty() ? defaultDataDirectory() : writablePath_;
+    std::string directory = writablePath_.empty() ? standardDataDirectory() : writablePath_;
+    if (directory.empty()) directory = "./rivavede3-data/";
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
-        log("FileUtils: cannot create the data directory %s: %s", directory.c_str(), error.message().c_str());
+        logWarning("FileUtils: cannot create the data directory %s: %s", directory.c_str(),
+                   error.message().c_str());
     return directory;
 }
 

@@ -26,8 +26,12 @@ public:
     // The whole file found through fullPathForFilename; none when it is missing or unreadable.
     std::optional<std::string> readFile(const std::string& name) const;
 
-    // The per-user data directory (downloads, settings store); always ends with '/'.
-    // Created on first use when missing.
+    // $XDG_DATA_HOME/rivavede3/ when that is absolute, else $HOME/.local/share/rivavede3/; empty
+    // without either.
+    static std::string standardDataDirectory();
+    // The per-user data directory (downloads, settings store); always ends with '/'. Created on
+    // first use when missing; a program that sets none gets the standard one (./rivavede3-data/
+    // when there is none).
     void setWritablePath(const std::string& directory);
     std::string writablePath() const;
 

@@ -100,7 +100,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
 
 bool JniHelper::finishCall(JniMethodInfo& info, const char* methodName) {
     const bool threw = clearException(info.env);
-    if (threw) log("JniHelper: %s threw an exception", methodName);
+    if (threw) logWarning("JniHelper: %s threw an exception", methodName);
     info.env->DeleteLocalRef(info.classID);
     info = {};
     return !threw;

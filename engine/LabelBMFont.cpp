@@ -105,7 +105,7 @@ void LabelBMFont::layoutLetters() {
         const BMFontConfiguration::Glyph* glyph = font_->glyph(code);
         if (!glyph) {
             if (font_->isFirstMiss(code))
-                log("LabelBMFont: character U+%04X is not in %s", code, fntFile_.c_str());
+                logWarning("LabelBMFont: character U+%04X is not in %s", code, fntFile_.c_str());
             continue;
         }
         cursor += font_->kerning(previous, code);

@@ -41,7 +41,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         texture = TextureCache::getInstance()->addImage(files->isFileExist(beside) ? beside
                                                                                    : settings->textureFile);
     }
-    if (!texture) log("ParticleSystem: %s has no usable texture; drawing plain squares", plistFile.c_str());
+    if (!texture)
+        logWarning("ParticleSystem: %s has no usable texture; drawing plain squares", plistFile.c_str());
     return createWithSettings(*settings, texture);
 }
 

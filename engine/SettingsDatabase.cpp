@@ -51,17 +51,18 @@ SettingsDatabase::Opened SettingsDatabase::open(std::map<std::string, SettingsVa
         std::string moveError;
         std::string aside = moveAside(moveError);
         if (aside.empty()) {
-            log("SettingsStore: %s cannot be read (%s) and cannot be moved aside (%s); settings stay in "
+            logWarning(
+                "SettingsStore: %s cannot be read (%s) and cannot be moved aside (%s); settings stay in "
                 "memory",
                 path_.c_str(), why.c_str(), moveError.c_str());
             return Opened::None;
         }
-        log("SettingsStore: %s cannot be read (%s); moved it to %s and started a fresh store", path_.c_str(),
-            why.c_str(), aside.c_str());
+        logWarning("SettingsStore: %s cannot be read (%s); moved it to %s and started a fresh store",
+                   path_.c_str(), why.c_str(), aside.c_str());
         outcome = attempt(rows, why);
     }
     if (outcome != Outcome::Opened) {
-        log("SettingsStore: cannot open %s (%s); settings stay in memory", path_.c_str(), why.c_str());
+        logWarning("SettingsStore: cannot open %s (%s); settings stay in memory", path_.c_str(), why.c_str());
         return Opened::None;
     }
     return fresh ? Opened::Fresh : Opened::Existing;

@@ -120,7 +120,8 @@ bool SettingsStore::flush() {
     std::string why;
     impl_->flushFailed = !impl_->database->write(impl_->values, impl_->changed, why);
     if (impl_->flushFailed) {
-        log("SettingsStore: flush of %zu changed keys failed (%s); they stay in memory for the next flush",
+        logWarning(
+            "SettingsStore: flush of %zu changed keys failed (%s); they stay in memory for the next flush",
             impl_->changed.size(), why.c_str());
         return false;
     }

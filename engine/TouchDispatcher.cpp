@@ -88,8 +88,8 @@ Touch* TouchDispatcher::touchFor(Phase phase, int id, Vec2 point) {
         if (it != touches_.end()) touches_.erase(it); // a lost end: start afresh
         if (touches_.size() >= kMaxTouches) {
             if (!toldTooManyTouches_)
-                log("TouchDispatcher: more than %zu fingers down at once; the extra ones are ignored",
-                    kMaxTouches);
+                logWarning("TouchDispatcher: more than %zu fingers down at once; the extra ones are ignored",
+                           kMaxTouches);
             toldTooManyTouches_ = true;
             return nullptr;
         }

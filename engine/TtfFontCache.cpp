@@ -53,7 +53,7 @@ std::string TtfFontCache::pathFor(const std::string& name) {
     const std::string fallback =
         std::string(kFallbackDirectory) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     if (reportedMissing_.insert(name).second)
-        log("LabelTTF: font %s not found, using %s", name.c_str(), fallback.c_str());
+        logWarning("LabelTTF: font %s not found, using %s", name.c_str(), fallback.c_str());
     return fallback;
 }
 

@@ -45,7 +45,7 @@ std::string DocumentReader::where(const std::string& key) const {
 }
 
 void DocumentReader::report(const char* key, const std::string& problem) const {
-    eng::log("%s: %s: %s", file_.c_str(), where(key).c_str(), problem.c_str());
+    eng::logWarning("%s: %s: %s", file_.c_str(), where(key).c_str(), problem.c_str());
 }
 
 std::string DocumentReader::string(const char* key, const std::string& fallback) const {
@@ -231,7 +231,7 @@ std::vector<std::pair<std::string, DocumentReader>> DocumentReader::objectMember
         if (it->isObject()) {
             result.emplace_back(it.name(), DocumentReader(*it, file_, at));
         } else {
-            eng::log("%s: %s: expected an object", file_.c_str(), at.c_str());
+            eng::logWarning("%s: %s: expected an object", file_.c_str(), at.c_str());
         }
     }
     return result;

@@ -20,11 +20,11 @@ std::optional<Json::Value> parseJson(const std::string& text, const std::string&
     try {
         if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
             std::string firstLine = errors.substr(0, errors.find('\n'));
-            eng::log("%s: not valid JSON: %s", fileName.c_str(), firstLine.c_str());
+            eng::logWarning("%s: not valid JSON: %s", fileName.c_str(), firstLine.c_str());
             return std::nullopt;
         }
     } catch (const std::exception& e) { // the nesting limit throws
-        eng::log("%s: not valid JSON: %s", fileName.c_str(), e.what());
+        eng::logWarning("%s: not valid JSON: %s", fileName.c_str(), e.what());
         return std::nullopt;
     }
     return root;
@@ -33,7 +33,7 @@ std::optional<Json::Value> parseJson(const std::string& text, const std::string&
 std::optional<Json::Value> readJsonFile(const std::string& fileName) {
     const auto text = eng::FileUtils::getInstance()->readFile(fileName);
     if (!text) {
-        eng::log("%s: cannot read the file", fileName.c_str());
+        eng::logWarning("%s: cannot read the file", fileName.c_str());
         return std::nullopt;
     }
     return parseJson(*text, fileName);

@@ -23,8 +23,8 @@ bool LevelBatch::initWithDescription(const NodeDescription& description) {
     if (!init()) return false;
     texture_ = SheetLibrary::getInstance()->texture(description.document, description.sheet);
     if (!texture_) {
-        eng::log("%s: no usable sheet \"%s\" in %s", description.where.c_str(), description.sheet.c_str(),
-                 description.document.c_str());
+        eng::logWarning("%s: no usable sheet \"%s\" in %s", description.where.c_str(),
+                        description.sheet.c_str(), description.document.c_str());
         return false;
     }
     takeDescription(description);

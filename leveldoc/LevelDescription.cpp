@@ -142,7 +142,7 @@ private:
 std::optional<LevelDescription> LevelDescription::parse(const Json::Value& root,
                                                         const std::string& fileName) {
     if (!root.isObject()) {
-        eng::log("%s: (top): expected an object", fileName.c_str());
+        eng::logWarning("%s: (top): expected an object", fileName.c_str());
         return std::nullopt;
     }
     const DocumentReader in(root, fileName);

@@ -160,7 +160,8 @@ LevelSprite* LevelLoader::buildSprite(const NodeDescription& node, eng::Node* pa
     if (const CustomClassRegistry::Entry* entry = CustomClassRegistry::getInstance()->find(node.tag)) {
         sprite = batch ? (entry->batch ? entry->batch(placed, batch) : nullptr)
                        : (entry->plain ? entry->plain(placed) : nullptr);
-        if (!sprite) eng::log("%s: the class for tag %d could not be made", node.where.c_str(), node.tag);
+        if (!sprite)
+            eng::logWarning("%s: the class for tag %d could not be made", node.where.c_str(), node.tag);
     } else {
         sprite = LevelSprite::create(placed, batch);
     }
@@ -214,7 +215,8 @@ void LevelLoader::startPath(LevelSprite* sprite, const NodeDescription& node) {
     const PathFollowDescription& follow = *node.path;
     auto it = description_.paths.find(follow.path);
     if (it == description_.paths.end()) {
-        eng::log("%s.path.name: no path \"%s\" in the document", node.where.c_str(), follow.path.c_str());
+        eng::logWarning("%s.path.name: no path \"%s\" in the document", node.where.c_str(),
+                        follow.path.c_str());
         return;
     }
     if (!follow.startAtLaunch) return;
@@ -227,8 +229,8 @@ bool LevelLoader::adoptWorld(b2World* world, const char* operation) {
     if (!world) return false;
     if (!world_) world_ = world;
     if (world_ == world) return true;
-    eng::log("%s: %s: all physics of a document lives in one world", description_.fileName.c_str(),
-             operation);
+    eng::logWarning("%s: %s: all physics of a document lives in one world", description_.fileName.c_str(),
+                    operation);
     return false;
 }
 

@@ -28,8 +28,8 @@ bool LevelSprite::initWithDescription(const NodeDescription& description, LevelB
         if (eng::SpriteFrame* frame = SheetLibrary::getInstance()->frame(document_, sheet_, picture_)) {
             setSpriteFrame(frame);
         } else {
-            eng::log("%s: no picture \"%s\" in sheet \"%s\" of %s", description.where.c_str(),
-                     picture_.c_str(), sheet_.c_str(), document_.c_str());
+            eng::logWarning("%s: no picture \"%s\" in sheet \"%s\" of %s", description.where.c_str(),
+                            picture_.c_str(), sheet_.c_str(), document_.c_str());
         }
     }
     setAnchorPoint(description.anchor);
@@ -56,8 +56,8 @@ LevelBatch* LevelSprite::batch() const {
 bool LevelSprite::setPicture(const std::string& picture) {
     eng::SpriteFrame* frame = SheetLibrary::getInstance()->frame(document_, sheet_, picture);
     if (!frame) {
-        eng::log("%s: sheet \"%s\" has no picture \"%s\" (sprite %s)", document_.c_str(), sheet_.c_str(),
-                 picture.c_str(), uniqueName().c_str());
+        eng::logWarning("%s: sheet \"%s\" has no picture \"%s\" (sprite %s)", document_.c_str(),
+                        sheet_.c_str(), picture.c_str(), uniqueName().c_str());
         return false;
     }
     picture_ = picture;
@@ -70,8 +70,8 @@ bool LevelSprite::prepareAnimationNamed(const std::string& name, const std::stri
     const Sheet* sheet = SheetLibrary::getInstance()->sheet(file, sheet_);
     const SheetAnimation* animation = sheet ? sheet->animation(name) : nullptr;
     if (!animation) {
-        eng::log("%s: sheet \"%s\" has no animation \"%s\" (sprite %s)", file.c_str(), sheet_.c_str(),
-                 name.c_str(), uniqueName().c_str());
+        eng::logWarning("%s: sheet \"%s\" has no animation \"%s\" (sprite %s)", file.c_str(), sheet_.c_str(),
+                        name.c_str(), uniqueName().c_str());
         return false;
     }
     frames_.clear();
@@ -86,7 +86,7 @@ bool LevelSprite::prepareAnimationNamed(const std::string& name, const std::stri
 
 void LevelSprite::setFrame(int index) {
     if (frames_.empty()) {
-        eng::log("%s: setFrame(%d) without an animation", uniqueName().c_str(), index);
+        eng::logWarning("%s: setFrame(%d) without an animation", uniqueName().c_str(), index);
         return;
     }
     frameIndex_ = std::clamp(index, 0, static_cast<int>(frames_.size()) - 1);

@@ -124,7 +124,7 @@ const PropertyDictionary& Sheet::propertiesOf(const std::string& pictureName) co
 
 std::optional<SheetDocument> SheetDocument::parse(const Json::Value& root, const std::string& fileName) {
     if (!root.isObject()) {
-        eng::log("%s: (top): expected an object", fileName.c_str());
+        eng::logWarning("%s: (top): expected an object", fileName.c_str());
         return std::nullopt;
     }
     const DocumentReader in(root, fileName);

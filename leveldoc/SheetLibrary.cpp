@@ -58,8 +58,8 @@ eng::Texture2D* SheetLibrary::texture(const std::string& fileName, const std::st
     if (found && page &&
         (page->pixelsWide() != static_cast<int>(found->pageSize.width) ||
          page->pixelsHigh() != static_cast<int>(found->pageSize.height))) {
-        eng::log("%s: sheets.%s.meta.size: the page %s is %d x %d pixels", fileName.c_str(),
-                 sheetName.c_str(), found->image.c_str(), page->pixelsWide(), page->pixelsHigh());
+        eng::logWarning("%s: sheets.%s.meta.size: the page %s is %d x %d pixels", fileName.c_str(),
+                        sheetName.c_str(), found->image.c_str(), page->pixelsWide(), page->pixelsHigh());
         page = nullptr;
     }
     if (!page) failedPages_.insert(key);

@@ -46,7 +46,7 @@ for round in $(seq "$rounds"); do
         rm -rf "$work/copy" && cp -r "$data" "$work/copy"
         sqlite3 "$work/copy/settings.sqlite" "update settings set value = '$board' where key = 'classicBoardString'"
         # Past the objective dialog and the fill, whose end stores the board again, before a move.
-        "$host" --headless --autoplay --start classic --frames 400 --data-dir "$work/copy" >/dev/null \
+        "$host" --headless --verbose --autoplay --start classic --frames 400 --data-dir "$work/copy" >/dev/null \
             2>"$work/classic.err" || fail "Classic did not start"
         grep -q saveGameState "$work/classic.err" || fail "Classic did not fill its board"
         again=$(sqlite3 "$work/copy/settings.sqlite" "select value from settings where key = 'classicBoardString'")

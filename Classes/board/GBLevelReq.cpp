@@ -70,7 +70,7 @@ bool GBLevelReq::init() {
     elapsedSeconds = 0;
     batch = lh::LevelLoader::createBatchForSheet(kSheet, kSheetDocument);
     if (!batch) {
-        eng::log("GBLevelReq: no sheet \"%s\" in \"%s\", no objective panel", kSheet, kSheetDocument);
+        eng::logWarning("GBLevelReq: no sheet \"%s\" in \"%s\", no objective panel", kSheet, kSheetDocument);
         return false;
     }
     addChild(batch, -1);
@@ -153,7 +153,7 @@ void GBLevelReq::setupBackground() {
         setupLibra();
         break;
     default:
-        eng::log("GBLevelReq: level kind %d has no objective panel", params->levelKind);
+        eng::logWarning("GBLevelReq: level kind %d has no objective panel", params->levelKind);
         break;
     }
 }

@@ -17,11 +17,11 @@ TileClass* GameBoard::addTileAt(int x, int y, TILE_TYPE type, int colour, TILE_C
         return nullptr;
     }
     if (!isInside(x, y)) {
-        eng::log("addTileAt: position out of bound:%d,%d", x, y);
+        eng::logWarning("addTileAt: position out of bound:%d,%d", x, y);
         return nullptr;
     }
     if (boardGrid->isNotNullAtXY(x, y)) {
-        eng::log("addTileAt: A tile already exists at position:%d,%d", x, y);
+        eng::logWarning("addTileAt: A tile already exists at position:%d,%d", x, y);
         return nullptr;
     }
     TileClass* tile = TileClass::initWithType(type, colour, effect, delay, loader.get(), boardGrid.get());

@@ -47,7 +47,7 @@ void GameBoard::liftDocumentIntoDesign() {
     if (lift == 0 || !loader || lh::LevelLoader::stretchesArt()) return;
     eng::Node* content = loader->layerWithUniqueName("MAIN_LAYER");
     if (!content) {
-        eng::log("%s: layer MAIN_LAYER not found", levelName.c_str());
+        eng::logWarning("%s: layer MAIN_LAYER not found", levelName.c_str());
         return;
     }
     content->setPosition(content->position() + eng::Vec2(0, lift));
@@ -92,7 +92,7 @@ void GameBoard::changeBackgroundForLevel(int level) {
     const int number = ((level - 1) / 2) % 4 + 1;
     eng::Sprite* picture = eng::Sprite::create(FQString::stringWithFormat("gp_bg%01d.png", number));
     if (!picture) {
-        eng::log("changeBackgroundForLevel: no picture gp_bg%01d.png", number);
+        eng::logWarning("changeBackgroundForLevel: no picture gp_bg%01d.png", number);
         return;
     }
     picture->setPosition(FQccp(160, 240));
@@ -132,7 +132,8 @@ void GameBoard::drawBorders() {
     if (borderNode) borderNode->removeFromParent();
     borderNode = lh::LevelLoader::createBatchForSheet(TileClass::kSheet, TileClass::kSheetDocument);
     if (!borderNode) {
-        eng::log("drawBorders: no sheet \"%s\" in \"%s\"", TileClass::kSheet, TileClass::kSheetDocument);
+        eng::logWarning("drawBorders: no sheet \"%s\" in \"%s\"", TileClass::kSheet,
+                        TileClass::kSheetDocument);
         return;
     }
     const FQUtil* screen = FQUtil::sharedManager();
@@ -224,7 +225,7 @@ void GameBoard::showCompliment() {
 
 lh::LevelSprite* GameBoard::documentSprite(const std::string& name) const {
     lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
-    if (!sprite) eng::log("%s: uniqueName %s not found", levelName.c_str(), name.c_str());
+    if (!sprite) eng::logWarning("%s: uniqueName %s not found", levelName.c_str(), name.c_str());
     return sprite;
 }
 
@@ -232,5 +233,5 @@ void GameBoard::setLabelText(lh::LevelSprite* sprite, const std::string& text) {
     if (auto* label = dynamic_cast<FQLabelBMFont*>(sprite))
         label->setString(text);
     else if (sprite)
-        eng::log("%s: %s is not a bitmap-font label", levelName.c_str(), sprite->uniqueName().c_str());
+        eng::logWarning("%s: %s is not a bitmap-font label", levelName.c_str(), sprite->uniqueName().c_str());
 }

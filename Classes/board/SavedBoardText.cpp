@@ -54,11 +54,12 @@ SavedBoardText::Tile SavedBoardText::tileOfToken(const std::string& token) {
 std::optional<SavedBoardText::Board> SavedBoardText::read(const std::string& text, int cols, int rows,
                                                           const Slots& slots) {
     if (text.size() >= kMaxLength) {
-        eng::log("SavedBoardText: a board text of %zu characters is too long; no saved board", text.size());
+        eng::logWarning("SavedBoardText: a board text of %zu characters is too long; no saved board",
+                        text.size());
         return std::nullopt;
     }
     if (!isBoardSize(cols, rows)) {
-        eng::log("SavedBoardText: no board of %d x %d to read a saved board into", cols, rows);
+        eng::logWarning("SavedBoardText: no board of %d x %d to read a saved board into", cols, rows);
         return std::nullopt;
     }
     Board board;
@@ -67,14 +68,15 @@ std::optional<SavedBoardText::Board> SavedBoardText::read(const std::string& tex
     // Only a text as write() makes it describes a board; anything else would leave cells empty or
     // invent tiles, and a board without moves repairs itself one tile at a time.
     if (tokens.size() != cells) {
-        eng::log("SavedBoardText: the saved board is damaged (%zu cells for a %d x %d board); the level "
-                 "starts fresh",
-                 tokens.size(), cols, rows);
+        eng::logWarning(
+            "SavedBoardText: the saved board is damaged (%zu cells for a %d x %d board); the level "
+            "starts fresh",
+            tokens.size(), cols, rows);
         return std::nullopt;
     }
     for (size_t i = 0; i < cells; ++i) {
         if (!isWrittenToken(tokens[i])) {
-            eng::log(
+            eng::logWarning(
                 "SavedBoardText: the saved board is damaged (cell %zu is \"%.16s\"); the level starts fresh",
                 i, tokens[i].c_str());
             return std::nullopt;

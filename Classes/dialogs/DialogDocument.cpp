@@ -24,6 +24,7 @@ void loadDialogDocument(FQLayerLHPhysic& dialog, const std::string& name) {
 
 lh::LevelSprite* dialogSprite(const FQLayerLHPhysic& dialog, const std::string& name) {
     lh::LevelSprite* sprite = dialog.loader ? dialog.loader->spriteWithUniqueName(name) : nullptr;
-    if (!sprite) eng::log("Document \"%s\" has no uniqueName %s", dialog.levelName.c_str(), name.c_str());
+    if (!sprite)
+        eng::logWarning("Document \"%s\" has no uniqueName %s", dialog.levelName.c_str(), name.c_str());
     return sprite;
 }

@@ -41,23 +41,23 @@ void GBLayout::prepareLevel(int row, int mode, int rotation) {
 bool GBLayout::decodeSheetRow(const char* sheet, int row) {
     const FQCSVSheet rows = FQCSVFileReader::readFile(sheet, true);
     if (!rows) {
-        eng::log("GBLayout: sheet %s.csv cannot be read, row %d uses a full 9 x 10 board", sheet, row);
+        eng::logWarning("GBLayout: sheet %s.csv cannot be read, row %d uses a full 9 x 10 board", sheet, row);
         return false;
     }
     if (row < 1 || static_cast<size_t>(row) > rows->size()) {
-        eng::log("GBLayout: sheet %s.csv has no row %d (%zu rows), using a full 9 x 10 board", sheet, row,
-                 rows->size());
+        eng::logWarning("GBLayout: sheet %s.csv has no row %d (%zu rows), using a full 9 x 10 board", sheet,
+                        row, rows->size());
         return false;
     }
     const std::vector<std::string>& fields = (*rows)[row - 1];
     if (fields.size() < kFieldsPerRow) {
-        eng::log("GBLayout: sheet %s.csv row %d holds %zu of %d fields, using a full 9 x 10 board", sheet,
-                 row, fields.size(), kFieldsPerRow);
+        eng::logWarning("GBLayout: sheet %s.csv row %d holds %zu of %d fields, using a full 9 x 10 board",
+                        sheet, row, fields.size(), kFieldsPerRow);
         return false;
     }
     decodeAndTrimLayout(fields);
     if (boardWidth_ == 0) {
-        eng::log("GBLayout: sheet %s.csv row %d has no slot, using a full 9 x 10 board", sheet, row);
+        eng::logWarning("GBLayout: sheet %s.csv row %d has no slot, using a full 9 x 10 board", sheet, row);
         return false;
     }
     replaceUnknownCodes(sheet, row);
@@ -71,8 +71,9 @@ void GBLayout::replaceUnknownCodes(const char* sheet, int row) {
             int& code = blockTypes_[x][y];
             if (isLayoutType(code)) continue;
             if (!reported)
-                eng::log("GBLayout: sheet %s.csv row %d holds code %d outside 0 to 8, read as a plain slot",
-                         sheet, row, code);
+                eng::logWarning(
+                    "GBLayout: sheet %s.csv row %d holds code %d outside 0 to 8, read as a plain slot", sheet,
+                    row, code);
             reported = true;
             code = LAYOUT_TYPE_SLOT;
         }

@@ -38,7 +38,7 @@ constexpr PlateCounts kLibraPlates[] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3},
 
 void GameParams::setGameMode(int mode, int level) {
     if (mode != GAME_MODE_CLASSIC && mode != GAME_MODE_LIBRA && mode != GAME_MODE_PUZZLE) {
-        eng::log("GameParams: unknown game mode %d, playing level %d as Puzzle", mode, level);
+        eng::logWarning("GameParams: unknown game mode %d, playing level %d as Puzzle", mode, level);
         mode = GAME_MODE_PUZZLE;
     }
     gameMode = mode;

@@ -50,14 +50,15 @@ FQStorage& storage() {
 // A loaded value outside its range is brought back into it, with a log line.
 template <class T> void keepWithin(T& value, T low, T high, const char* what) {
     if (value >= low && value <= high) return;
-    eng::log("Player: stored %s out of range, set to the nearest allowed value", what);
+    eng::logWarning("Player: stored %s out of range, set to the nearest allowed value", what);
     value = std::clamp(value, low, high);
 }
 
 // A NaN has no nearest allowed value, so it takes the default.
 void keepVolume(float& value, float defaultValue, const char* what) {
     if (std::isnan(value)) {
-        eng::log("Player: stored %s is not a number, set to %g", what, static_cast<double>(defaultValue));
+        eng::logWarning("Player: stored %s is not a number, set to %g", what,
+                        static_cast<double>(defaultValue));
         value = defaultValue;
         return;
     }
@@ -68,8 +69,8 @@ void keepVolume(float& value, float defaultValue, const char* what) {
 void keepYesOrNo(bool& value, const char* key, bool defaultValue, const char* what) {
     const std::string text = storage().getStringForKey(key);
     if (text.empty() || text == "0" || text == "1" || text == "true" || text == "false") return;
-    eng::log("Player: stored %s damaged (\"%s\"), set to %s", what, text.c_str(),
-             defaultValue ? "on" : "off");
+    eng::logWarning("Player: stored %s damaged (\"%s\"), set to %s", what, text.c_str(),
+                    defaultValue ? "on" : "off");
     value = defaultValue;
 }
 
@@ -236,8 +237,8 @@ int64_t Player::storedNumber(const std::string& key, int64_t defaultValue, int64
     if (value && *value >= low && *value <= high) return *value;
     const int64_t kept = value ? std::clamp<int64_t>(*value, low, high) : defaultValue;
     if (reportedKeys_.insert(key).second)
-        eng::log("Player: stored %s damaged (\"%s\"), set to %lld", what, text.c_str(),
-                 static_cast<long long>(kept));
+        eng::logWarning("Player: stored %s damaged (\"%s\"), set to %lld", what, text.c_str(),
+                        static_cast<long long>(kept));
     return kept;
 }
 
@@ -380,8 +381,8 @@ void Player::updateBonusProgress() {
     previousLives = totalLives;
     const int64_t max = GameParams::sharedManager()->bonusProgressMax();
     if (max <= 0) {
-        eng::log("Player: bonus progress maximum %lld is not positive; the bonus bar stands still",
-                 static_cast<long long>(max));
+        eng::logWarning("Player: bonus progress maximum %lld is not positive; the bonus bar stands still",
+                        static_cast<long long>(max));
         return;
     }
     const int64_t before = bonusProgress;

@@ -4,6 +4,6 @@
 
 lh::LevelSprite* foundSprite(const FQLayerLHPhysic& layer, const std::string& name) {
     lh::LevelSprite* sprite = layer.loader ? layer.loader->spriteWithUniqueName(name) : nullptr;
-    if (!sprite) eng::log("%s: uniqueName %s not found", layer.levelName.c_str(), name.c_str());
+    if (!sprite) eng::logWarning("%s: uniqueName %s not found", layer.levelName.c_str(), name.c_str());
     return sprite;
 }

@@ -108,7 +108,7 @@ void StarAwardScene::setupBackground() {
         if (node) parallaxRest_[i] = node->position();
     }
     eng::Node* mainLayer = loader ? loader->layerWithUniqueName("MAIN_LAYER") : nullptr;
-    if (!mainLayer) eng::log("sa: layer MAIN_LAYER not found");
+    if (!mainLayer) eng::logWarning("sa: layer MAIN_LAYER not found");
     lh::LevelSprite* topCover = foundSprite(*this, "topCover");
     if (mainLayer && topCover) {
         if (eng::ParticleSystem* stars = eng::ParticleSystem::create("floatingStars.plist")) {

@@ -30,7 +30,7 @@ eng::Scene* WidgetGallery::scene() {
 
 template <class W> W* WidgetGallery::find(const char* name) const {
     W* widget = loader ? dynamic_cast<W*>(loader->spriteWithUniqueName(name)) : nullptr;
-    if (!widget) eng::log("WidgetGallery: no widget %s in the document \"%s\"", name, kDocument);
+    if (!widget) eng::logWarning("WidgetGallery: no widget %s in the document \"%s\"", name, kDocument);
     return widget;
 }
 

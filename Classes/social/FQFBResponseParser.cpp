@@ -25,8 +25,8 @@ std::unique_ptr<Json::CharReader> makeReader() {
 // The "data" array of a response, or none; jsoncpp throws past its nesting limit.
 std::optional<Json::Value> dataOf(const std::string& text, const char* what) {
     if (text.size() > FQFBResponseParser::kMaxTextLength) {
-        eng::log("FQFBResponseParser: the %s response of %zu bytes is longer than %zu and is ignored", what,
-                 text.size(), FQFBResponseParser::kMaxTextLength);
+        eng::logWarning("FQFBResponseParser: the %s response of %zu bytes is longer than %zu and is ignored",
+                        what, text.size(), FQFBResponseParser::kMaxTextLength);
         return std::nullopt;
     }
     const auto reader = makeReader();
@@ -40,11 +40,11 @@ std::optional<Json::Value> dataOf(const std::string& text, const char* what) {
         parsed = false;
     }
     if (!parsed) {
-        eng::log("FQFBResponseParser: the %s response is not valid JSON", what);
+        eng::logWarning("FQFBResponseParser: the %s response is not valid JSON", what);
         return std::nullopt;
     }
     if (!root.isObject() || !root.isMember("data") || !root["data"].isArray()) {
-        eng::log("FQFBResponseParser: the %s response has no \"data\" array", what);
+        eng::logWarning("FQFBResponseParser: the %s response has no \"data\" array", what);
         return std::nullopt;
     }
     return std::move(root["data"]);

@@ -130,8 +130,9 @@ std::string pictureHost() {
     const std::string host =
         eng::SettingsStore::getInstance()->getStringForKey(ProfilePictureDownloader::kHostKey);
     if (isValidHost(host)) return host;
-    eng::log("ProfilePictureDownloader: no usable picture host in the setting %s; no pictures are fetched",
-             ProfilePictureDownloader::kHostKey);
+    eng::logWarning(
+        "ProfilePictureDownloader: no usable picture host in the setting %s; no pictures are fetched",
+        ProfilePictureDownloader::kHostKey);
     return {};
 }
 
@@ -144,13 +145,13 @@ bool ProfilePictureDownloader::completed() {
 ProfilePictureDownloader* ProfilePictureDownloader::loadFacebookPicture(const char* directory,
                                                                         const std::string* uids, int n) {
     if (!directory || !*directory) {
-        eng::log("ProfilePictureDownloader: no target directory");
+        eng::logWarning("ProfilePictureDownloader: no target directory");
         return nullptr;
     }
     static std::once_flag curlReady;
     std::call_once(curlReady, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            eng::log("ProfilePictureDownloader: libcurl failed to start");
+            eng::logWarning("ProfilePictureDownloader: libcurl failed to start");
     });
 
     PictureJob job;
@@ -173,7 +174,7 @@ ProfilePictureDownloader* ProfilePictureDownloader::loadFacebookPicture(const ch
     try {
         downloader->worker_ = std::thread(runJob, std::move(job));
     } catch (const std::system_error& error) {
-        eng::log("ProfilePictureDownloader: cannot start the worker: %s", error.what());
+        eng::logWarning("ProfilePictureDownloader: cannot start the worker: %s", error.what());
         delete downloader;
         return nullptr;
     }

@@ -82,6 +82,31 @@ TEST(HostOptionsTest, DefaultsRunUntilTheWindowCloses) {
     EXPECT_EQ(options->scale, 0);
 }
 
+TEST(HostOptionsTest, ReadsTheShortFormsAndVerbose) {
+    const auto options = parse({"-h", "-V", "--verbose"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->help);
+    EXPECT_TRUE(options->version);
+    EXPECT_TRUE(options->verbose);
+    EXPECT_FALSE(parse({})->verbose);
+}
+
+// The help names only flags the parser knows.
+TEST(HostOptionsTest, HelpNamesKnownFlags) {
+    const std::string usage = HostOptions::usage();
+    int named = 0;
+    for (std::size_t at = usage.find("  -"); at != std::string::npos; at = usage.find("\n  -", at + 1)) {
+        const std::size_t begin = usage.find('-', at);
+        const std::size_t end = usage.find_first_of(" ,\n", begin);
+        const std::string flag = usage.substr(begin, end - begin);
+        std::string error;
+        parse({flag}, &error);
+        EXPECT_EQ(error.find("unknown option"), std::string::npos) << flag;
+        ++named;
+    }
+    EXPECT_GE(named, 18);
+}
+
 TEST(HostOptionsTest, RefusesBadCommandLinesWithAReason) {
     struct Case {
         std::vector<std::string> arguments;

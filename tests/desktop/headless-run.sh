@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The host headless: bad command lines are refused with exit code 2, a short run writes its
-# screenshots and ends by itself, folders it cannot write are named with the real cause, and
-# SIGTERM stores the Classic board and saves the record as the phone's background event does.
+# screenshots and ends by itself, the data folder follows
+# HOME and an absolute XDG_DATA_HOME, folders it cannot write are named with the real cause (a
+# store it can only read still shows the player's progress), and SIGTERM stores the Classic board
+# and saves the record as the phone's background event does.
 set -euo pipefail
 host="$1"
 work=$(mktemp -d)
@@ -24,7 +26,22 @@ expect_usage_error --resources "$work/none"
 expect_usage_error --scene no-such-scene
 grep -q 'no scene "no-such-scene"; scenes: ' "$work/out" || { echo "FAIL: unknown scene:"; cat "$work/out"; exit 1; }
 
-[ "$("$host" --version)" = "rivavede3 1.1" ] || { echo "FAIL: --version"; exit 1; }
+[ "$("$host" --version)" = "rivavede3 1.1" ] && [ "$("$host" -V)" = "rivavede3 1.1" ] ||
+    { echo "FAIL: --version"; exit 1; }
+"$host" -h | grep -q "^  --data-dir DIR" || { echo "FAIL: -h"; exit 1; }
+
+# The data folder: an absolute XDG_DATA_HOME, else HOME; a relative one is ignored; without either
+# the game says so once and leaves nothing behind where it was started.
+mkdir -p "$work/cwd"
+(cd "$work/cwd" && HOME="$work/home" XDG_DATA_HOME=relative "$host" --headless --frames 30 >/dev/null 2>&1)
+[ -e "$work/home/.local/share/rivavede3/settings.sqlite" ] && [ -z "$(ls -A "$work/cwd")" ] ||
+    { echo "FAIL: a relative XDG_DATA_HOME was not ignored"; ls -R "$work/cwd" "$work/home"; exit 1; }
+(cd "$work/cwd" && HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$host" --headless --frames 30 >/dev/null 2>&1)
+[ -e "$work/xdg/rivavede3/settings.sqlite" ] || { echo "FAIL: XDG_DATA_HOME was not used"; exit 1; }
+(cd "$work/cwd" && env -u HOME -u XDG_DATA_HOME "$host" --headless --frames 30 >"$work/out" 2>&1) ||
+    { echo "FAIL: a run without HOME failed"; cat "$work/out"; exit 1; }
+[ "$(grep -c "neither HOME nor XDG_DATA_HOME" "$work/out")" -eq 1 ] && [ -z "$(ls -A "$work/cwd")" ] ||
+    { echo "FAIL: without HOME:"; cat "$work/out"; ls -A "$work/cwd"; exit 1; }
 
 "$host" --headless --frames 30 --screenshot-every 15 --screenshots "$work/shots" --data-dir "$work/data" \
     >"$work/out" 2>&1 || { echo "FAIL: headless run:"; cat "$work/out"; exit 1; }
@@ -84,6 +101,21 @@ if [ "${as_player[0]:-}" != skip ]; then
     [ "$(grep -c "progress will not be kept" "$work/out")" -eq 1 ] &&
         grep -q "data folder $work/locked/data: Permission denied" "$work/out" ||
         { echo "FAIL: an unwritable data folder was not told once with its cause:"; cat "$work/out"; exit 1; }
+    # A store that can be read but not written: the game goes on from the stored progress, and
+    # says so in its one line on stderr. (The first run also shows that RIVAVEDE3_VERBOSE=1 brings
+    # every log line back.)
+    RIVAVEDE3_VERBOSE=1 "$host" --headless --autoplay --levels 1 --seed 7 --data-dir "$work/readonly" \
+        >/dev/null 2>"$work/err"
+    grep -q "^saveGameState$" "$work/err" || { echo "FAIL: RIVAVEDE3_VERBOSE=1 did not bring the log back"; exit 1; }
+    chmod -R a-w "$work/readonly"
+    status=0
+    "${as_player[@]}" "$host" --headless --autoplay --levels 1 --seed 7 --data-dir "$work/readonly" \
+        >"$work/out" 2>"$work/err" || status=$?
+    chmod -R u+w "$work/readonly"
+    [ "$status" -eq 0 ] && grep -q "^level puzzle 2: " "$work/out" ||
+        { echo "FAIL: a read-only store did not go on from level 2 ($status):"; cat "$work/out" "$work/err"; exit 1; }
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "playing on the stored progress, changes will not be kept" "$work/err" ||
+        { echo "FAIL: a read-only store was not told in one line:"; cat "$work/err"; exit 1; }
     # The recording is written at the end: a run that could not keep it ends before it starts.
     status=0
     "${as_player[@]}" timeout 20 "$host" --headless --autoplay --record "$work/locked/run.txt" \
@@ -94,7 +126,7 @@ fi
 
 # SIGTERM: the Classic board is stored and the record saved before the program ends.
 # Waiting on the objective dialog the level is in progress, so there is a board to store.
-"$host" --headless --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
+"$host" --headless --verbose --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 100); do grep -q fsmShowReady "$work/out" 2>/dev/null && break; sleep 0.1; done
 sleep 0.5

@@ -2,7 +2,8 @@
 # Soak: the game plays LEVELS levels by itself from START (and one more, so that the peak memory of
 # the last can be read while the program still runs). It must print a line for each level, end by
 # itself with no sanitizer report and never trip the watchdog (a level of more than 20 minutes or
-# 3 minutes without change, in game time). Prints the peak memory after the 10th and the last level.
+# 3 minutes without change, in game time), and keep stderr to a few notices (10 lines at most).
+# Prints the peak memory after the 10th and the last level.
 # Usage: soak.sh HOST LEVELS [START] [SEED]
 set -euo pipefail
 host="$1"
@@ -30,6 +31,11 @@ wait "$pid" || status=$?
 if [ "$status" -ne 0 ] || [ "$count" -ne "$((levels + 1))" ] || grep -q "ERROR: \|runtime error" "$work/err"; then
     echo "FAIL: the soak ended with $status after $count levels:"
     grep -v "^showPop\|^TranserverStack" "$work/err" | tail -30
+    exit 1
+fi
+if [ "$(wc -l <"$work/err")" -gt 10 ]; then
+    echo "FAIL: $(wc -l <"$work/err") lines on stderr in $levels levels:"
+    head -20 "$work/err"
     exit 1
 fi
 echo "soak: $levels levels from $start in $(($(date +%s) - began)) s; peak memory ${early} kB after level 10, ${late} kB after level $levels"

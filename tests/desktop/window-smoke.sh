@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# The host in a real window under Xvfb (no window manager): it opens, a click reaches the scene at
-# the right design point, a screenshot of the screen shows the scene, F11 fills the screen and
-# comes back with the clicks still landing right, hiding the window saves the record as the
-# phone's background does, and Escape (the back key) ends it.
+# The host in a real window under Xvfb (no window manager): it opens with its icon, a click
+# reaches the scene at the right design point, a screenshot of the screen shows the scene, F11 and
+# Alt+Enter fill the screen and F11 comes back with the clicks still landing right, hiding the
+# window saves the record as the phone's background does, and so does another window taking the
+# keyboard, and Escape (the back key) ends it.
 set -euo pipefail
 host="$1"
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool import xclock xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
 xvfb_pid=""
 host_pid=""
+other_pid=""
 cleanup() {
     [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -26,10 +29,12 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 # Half scale: a 320 x 480 window, so window pixels are design points with y down.
-"$host" --scale 0.5 --scene demo --data-dir "$work/data" >"$work/host.log" 2>&1 &
+"$host" --verbose --scale 0.5 --scene demo --data-dir "$work/data" >"$work/host.log" 2>&1 &
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
+# The window carries its own icon, for the window manager to show.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "FAIL: the window has no icon"; exit 1; }
 # The loading scene comes first; click until the demo behind it answers.
 for _ in $(seq 30); do
     xdotool mousemove --window "$window" 80 360 click 1
@@ -83,6 +88,45 @@ status=0
 wait "$host_pid" || status=$?
 host_pid=""
 [ "$status" -eq 0 ] || { echo "FAIL: the host ended with $status"; cat "$work/host.log"; exit 1; }
+# Another window taking the keyboard saves the record too; given the keyboard back, the game
+# answers again.
+"$host" --verbose --scale 0.5 --scene demo --data-dir "$work/focus" >"$work/focus.log" 2>&1 &
+host_pid=$!
+window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
+    { echo "FAIL: no window the second time"; cat "$work/focus.log"; exit 1; }
+for _ in $(seq 30); do
+    xdotool mousemove --window "$window" 80 360 click 1
+    sleep 0.5
+    grep -q "DemoScene: tap at (80, 120)" "$work/focus.log" && break
+done
+xdotool windowfocus --sync "$window"
+sleep 0.5
+focused() { sqlite3 "$work/focus/settings.sqlite" "select value from settings where key = 'majorVer'" 2>/dev/null; }
+[ -z "$(focused)" ] || { echo "FAIL: the record was saved before the focus left"; exit 1; }
+xclock -geometry 100x100+700+0 &
+other_pid=$!
+other=$(timeout 10 xdotool search --sync --name xclock | head -1) || { echo "FAIL: no second window"; exit 1; }
+xdotool windowfocus --sync "$other"
+sleep 0.5
+[ "$(focused)" = 1 ] || { echo "FAIL: losing the keyboard did not save the record"; cat "$work/focus.log"; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool mousemove --window "$window" 40 40 click 1
+sleep 0.5
+grep -q "DemoScene: tap at (40, 440)" "$work/focus.log" ||
+    { echo "FAIL: back with the keyboard the game did not answer"; tail -3 "$work/focus.log"; exit 1; }
+# Alt+Enter toggles full screen as F11 does.
+xdotool key --window "$window" alt+Return
+sleep 1
+read -r _ _ width height < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH|HEIGHT/ {print $2}' |
+    xargs echo x x)
+[ "$width x $height" = "800 x 600" ] || { echo "FAIL: Alt+Enter made the window $width x $height"; exit 1; }
+xdotool key --window "$window" Escape
+status=0
+wait "$host_pid" || status=$?
+host_pid=""
+[ "$status" -eq 0 ] || { echo "FAIL: the second run ended with $status"; cat "$work/focus.log"; exit 1; }
+
 # Without a sound card the audio library's own complaints stay out of sight: one line at most.
 SDL_AUDIODRIVER=alsa "$host" --frames 30 --scene demo --data-dir "$work/data" >"$work/audio.log" 2>&1 ||
     { echo "FAIL: the run without sound failed"; cat "$work/audio.log"; exit 1; }

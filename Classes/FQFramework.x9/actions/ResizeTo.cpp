@@ -8,7 +8,7 @@ void resizeTo(eng::Node* sprite, eng::Size size) {
     const eng::Size content = sprite->contentSize();
     // An empty node has no scale that fills anything; an infinite one would poison every child.
     if (content.width == 0 || content.height == 0) {
-        eng::log("resizeTo: %s has no content size", sprite->name().c_str());
+        eng::logWarning("resizeTo: %s has no content size", sprite->name().c_str());
         return;
     }
     sprite->setScaleX(size.width / content.width);

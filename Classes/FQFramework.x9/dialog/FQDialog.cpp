@@ -67,7 +67,7 @@ bool FQDialog::onTouchBegan(eng::Touch* touch) {
 
 void FQDialog::playStyleIn(FQDialogStyleIn style) {
     eng::Node* owner = parent();
-    if (!owner) eng::log("Add Dialog %s to it's parent before calling playStyleIn", levelName.c_str());
+    if (!owner) eng::logWarning("Add Dialog %s to it's parent before calling playStyleIn", levelName.c_str());
     raiseOwnSprites();
     FQguiDisable();
     background_ = loader ? loader->spriteWithUniqueName("bg") : nullptr;
@@ -145,7 +145,7 @@ void FQDialog::closeDialogWithFQButton(const std::string& name, FQDialogStyleOut
     unschedule(&FQDialog::enableGuiTick);
     FQguiDisable();
     if (!(delay >= 0) || !std::isfinite(delay)) {
-        eng::log("FQDialog: closing %s with a delay of %g, using 0", levelName.c_str(), delay);
+        eng::logWarning("FQDialog: closing %s with a delay of %g, using 0", levelName.c_str(), delay);
         delay = 0;
     }
     if (backgroundLayer_) {
@@ -178,7 +178,7 @@ void FQDialog::closeDialogWithFQButton(const std::string& name, FQDialogStyleOut
                                    eng::RotateTo::create(kStyleOutDuration, -kSwingDegrees)});
         break;
     default:
-        eng::log("FQDialog: unknown style out %d for %s", static_cast<int>(style), levelName.c_str());
+        eng::logWarning("FQDialog: unknown style out %d for %s", static_cast<int>(style), levelName.c_str());
         break;
     }
     if (style == FQDialogStyleOutNone) {

@@ -84,7 +84,7 @@ void FQBuddy::setupBuddy() {
     std::snprintf(name, sizeof name, kCharacterFormat, FQMath::RandomIntStartAtendAt(1, kCharacters));
     character_ = loader->spriteWithUniqueName(name);
     if (!character_) {
-        eng::log("FQBuddy: uniqueName %s not found", name);
+        eng::logWarning("FQBuddy: uniqueName %s not found", name);
     } else {
         character_->setPosition(character_->position() + FQdistp(offset_));
         character_->setVisible(true);
@@ -93,7 +93,7 @@ void FQBuddy::setupBuddy() {
 
     bubble_ = loader->spriteWithUniqueName(kBubble);
     if (!bubble_) {
-        eng::log("FQBuddy: uniqueName %s not found", kBubble);
+        eng::logWarning("FQBuddy: uniqueName %s not found", kBubble);
         return;
     }
     popUpBubble();

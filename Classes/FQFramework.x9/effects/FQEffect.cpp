@@ -99,14 +99,14 @@ template <class Ease>
 void moveNamedSprites(const char* operation, lh::LevelLoader* loader, const std::vector<std::string>& names,
                       float lift, float duration, float delay) {
     if (!loader) {
-        eng::log("%s: no loader", operation);
+        eng::logWarning("%s: no loader", operation);
         return;
     }
     for (const std::string& name : names) {
         if (name.empty()) break;
         lh::LevelSprite* sprite = loader->spriteWithUniqueName(name);
         if (!sprite) {
-            eng::log("%s: uniqueName %s not found", operation, name.c_str());
+            eng::logWarning("%s: uniqueName %s not found", operation, name.c_str());
             continue;
         }
         sprite->setPosition(sprite->position() + eng::Vec2(0, lift));
@@ -175,7 +175,7 @@ void FQEffect::jumpyText(eng::Node* label) {
 
 void FQEffect::sceneEnterEffectWithTarget(eng::Node* target, Callback selector) {
     if (!target) {
-        eng::log("%s", kNoTarget);
+        eng::logWarning("%s", kNoTarget);
         return;
     }
     coverWithGrid(target, false, selector);
@@ -183,7 +183,7 @@ void FQEffect::sceneEnterEffectWithTarget(eng::Node* target, Callback selector) 
 
 void FQEffect::sceneExitEffectWithTarget(eng::Node* target, Callback selector) {
     if (!target) {
-        eng::log("%s", kNoTarget);
+        eng::logWarning("%s", kNoTarget);
         return;
     }
     coverWithGrid(target, true, selector);
@@ -221,7 +221,7 @@ void FQEffect::effectSuper(eng::Node* node, eng::Vec2 point) {
     if (!node) return;
     eng::Sprite* flash = eng::Sprite::create("gp_effectSuper.png");
     if (!flash) {
-        eng::log("effectSuper: no picture gp_effectSuper.png");
+        eng::logWarning("effectSuper: no picture gp_effectSuper.png");
         return;
     }
     flash->setPosition(point);
@@ -382,7 +382,7 @@ void FQEffect::gemDust(eng::Node* node, eng::Vec2 from, eng::Vec2 to) {
 
 void FQEffect::ccCallFuncWithDelay(eng::Node* target, Callback selector, float delay) {
     if (!target) {
-        eng::log("%s", kNoTarget);
+        eng::logWarning("%s", kNoTarget);
         return;
     }
     if (!selector) return;

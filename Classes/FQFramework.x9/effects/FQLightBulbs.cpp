@@ -108,10 +108,10 @@ bool FQLightBulbs::setUp(lh::LevelLoader* loader, const std::string& bulbNameFor
     bulbCount_ = 0;
     bulbs_.reserve(kInitialBulbRoom);
     if (!isValidNameFormat(bulbNameFormat_)) {
-        eng::log("FQLightBulbs: bulb name format \"%s\" needs one integer conversion and no other",
-                 bulbNameFormat_.c_str());
+        eng::logWarning("FQLightBulbs: bulb name format \"%s\" needs one integer conversion and no other",
+                        bulbNameFormat_.c_str());
     } else if (!loader_) {
-        eng::log("FQLightBulbs: no loader for the bulbs \"%s\"", bulbNameFormat_.c_str());
+        eng::logWarning("FQLightBulbs: no loader for the bulbs \"%s\"", bulbNameFormat_.c_str());
     } else {
         for (int i = 1;; ++i) {
             char name[256];
@@ -210,7 +210,7 @@ void FQLightBulbs::fsmStartPatternOnEnter(float) {
     if (patternNumber_ >= 1 && patternNumber_ <= kPatterns) {
         machine_->changeState(stateForPattern(patternNumber_));
     } else {
-        eng::log("FQLightBulbs: no pattern %d", patternNumber_);
+        eng::logWarning("FQLightBulbs: no pattern %d", patternNumber_);
     }
 }
 

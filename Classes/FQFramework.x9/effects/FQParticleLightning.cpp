@@ -59,7 +59,7 @@ void FQParticleLightning::buildBolt() {
     // Without its picture the bolt has nothing to draw: one line, and no sprite that would log
     // its animation and frame as well.
     if (!lh::SheetLibrary::getInstance()->frame(kDocument, kSheet, kPicture)) {
-        eng::log("FQParticleLightning: no picture %s in sheet %s", kPicture, kSheet);
+        eng::logWarning("FQParticleLightning: no picture %s in sheet %s", kPicture, kSheet);
         return;
     }
     lh::LevelSprite* bolt = lh::LevelLoader::createSpriteFromSheet(kPicture, kSheet, kDocument);

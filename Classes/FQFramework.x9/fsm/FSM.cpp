@@ -33,8 +33,8 @@ std::vector<FSMState*> FSM::chainOf(FSMState* state) const {
     while (state) {
         if (chain.size() == kMaxChain) {
             // Deeper trees, and parent cycles, are cut here rather than walked for ever.
-            eng::log("FSM: chain of %s holds more than %d states", chain.front()->stateName.c_str(),
-                     kMaxChain);
+            eng::logWarning("FSM: chain of %s holds more than %d states", chain.front()->stateName.c_str(),
+                            kMaxChain);
             ENG_ASSERT(false, "FSM: state chain too long");
             break;
         }
@@ -92,7 +92,7 @@ void FSM::changeSingleState(const std::string& name) {
                 current->performOnExit();
                 enter = false;
             } else if (target->parentStateName != current->stateName) {
-                eng::log("Invalid State move %s -> %s", current->stateName.c_str(), name.c_str());
+                eng::logWarning("Invalid State move %s -> %s", current->stateName.c_str(), name.c_str());
                 ENG_ASSERT(false, "Invalid State move");
                 return;
             }
@@ -102,7 +102,7 @@ void FSM::changeSingleState(const std::string& name) {
     // Looked up again: the exit handler may have changed the table.
     currentState_ = find(name);
     if (!currentState_) {
-        eng::log("changeSingleState: %s not defined", name.c_str());
+        eng::logWarning("changeSingleState: %s not defined", name.c_str());
         ENG_ASSERT(false, "changeSingleState: not defined");
         return;
     }

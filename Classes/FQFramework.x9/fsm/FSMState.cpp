@@ -5,7 +5,7 @@
 NewFSMState FSMState::newFSMState(std::string name, FSMHandler enter, FSMHandler execute, FSMHandler exit,
                                   std::string parent, float duration, std::string next) {
     if (!enter && !execute && !exit) {
-        eng::log("newFSMState: %s has no handler", name.c_str());
+        eng::logWarning("newFSMState: %s has no handler", name.c_str());
         ENG_ASSERT(false, "newFSMState: state has no handler");
     }
     return NewFSMState{std::move(name),  std::move(parent),  duration,       std::move(next),

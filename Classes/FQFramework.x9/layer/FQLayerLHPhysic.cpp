@@ -107,7 +107,7 @@ void FQLayerLHPhysic::FQShowUIElements(const std::vector<std::string>& names) {
         if (name.empty()) break;
         lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
         if (!sprite) {
-            eng::log("FQShowUIElements: uniqueName %s not found", name.c_str());
+            eng::logWarning("FQShowUIElements: uniqueName %s not found", name.c_str());
             continue;
         }
         sprite->setVisible(true);
@@ -122,7 +122,7 @@ void FQLayerLHPhysic::FQHideUIElements(const std::vector<std::string>& names) {
         if (name.empty()) break;
         lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
         if (!sprite) {
-            eng::log("FQHideUIElements: uniqueName %s not found", name.c_str());
+            eng::logWarning("FQHideUIElements: uniqueName %s not found", name.c_str());
             continue;
         }
         sprite->setVisible(true);
@@ -140,7 +140,8 @@ void FQLayerLHPhysic::moveLHSpritesVerticalForAspectSixteenNine(const std::vecto
         if (name.empty()) break;
         lh::LevelSprite* sprite = loader ? loader->spriteWithUniqueName(name) : nullptr;
         if (!sprite) {
-            eng::log("moveLHSpritesVerticalForAspectSixteenNine: uniqueName %s not found", name.c_str());
+            eng::logWarning("moveLHSpritesVerticalForAspectSixteenNine: uniqueName %s not found",
+                            name.c_str());
             continue;
         }
         sprite->setPosition(sprite->position() + eng::Vec2(0, util->actualScreenOffset.y * factor));

@@ -46,8 +46,8 @@ void FQTableView::postInit() {
             direction_ = whole;
         }
     } else {
-        eng::log("FQTableView: sprite %s: Direction %g is not 0 to 3, taken as 0", uniqueName().c_str(),
-                 chosen);
+        eng::logWarning("FQTableView: sprite %s: Direction %g is not 0 to 3, taken as 0",
+                        uniqueName().c_str(), chosen);
     }
     viewSize_ = boundingBox().size;
     setOpacity(0);
@@ -77,7 +77,7 @@ void FQTableView::setupButton(float) {
 
 void FQTableView::setDataSource(FQTableCells* cells) {
     if (!ready_) {
-        eng::log("FQTableView: sprite %s has no container for a data source", uniqueName().c_str());
+        eng::logWarning("FQTableView: sprite %s has no container for a data source", uniqueName().c_str());
         return;
     }
     if (dataSource_) {
@@ -108,10 +108,10 @@ void FQTableView::reloadData() {
     updateContentSize();
     const eng::Size cell = dataSource_->cellSize();
     if (dataSource_->noOfCells() == 0) {
-        eng::log("FQTableView: sprite %s: its data source has no cells", uniqueName().c_str());
+        eng::logWarning("FQTableView: sprite %s: its data source has no cells", uniqueName().c_str());
     } else if (cell.width <= 0 || cell.height <= 0) {
-        eng::log("FQTableView: sprite %s: its cells have no size (%g x %g)", uniqueName().c_str(), cell.width,
-                 cell.height);
+        eng::logWarning("FQTableView: sprite %s: its cells have no size (%g x %g)", uniqueName().c_str(),
+                        cell.width, cell.height);
     }
     const float height = container_->contentSize().height;
     for (int i = 0; i < dataSource_->noOfCells(); ++i) {

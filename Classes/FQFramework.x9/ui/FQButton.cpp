@@ -331,7 +331,7 @@ void FQButton::showClickedEffect() {
         break;
     default:
         // A bad document must not freeze the screen: the click is still reported.
-        eng::log("FQButton: undefined button clicked effect.");
+        eng::logWarning("FQButton: undefined button clicked effect.");
         break;
     }
     if (animation) {

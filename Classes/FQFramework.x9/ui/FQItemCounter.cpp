@@ -62,8 +62,8 @@ void FQItemCounter::postInit() {
     const float wanted = record->maxValue;
     maxValue_ = wanted >= kSlots ? kSlots : wanted > 0 ? static_cast<int>(wanted) : 0;
     if (!(wanted >= 0 && wanted < kSlots + 1))
-        eng::log("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), wanted,
-                 maxValue_);
+        eng::logWarning("FQItemCounter: sprite %s has MaxValue %g, using %d", uniqueName().c_str(), wanted,
+                        maxValue_);
     value_ = clamped(static_cast<long>(FQRecordWhole(record->defaultValue)), "DefaultValue");
     setOpacity(0);
     const eng::Size size = contentSize();
@@ -99,8 +99,8 @@ void FQItemCounter::postInit() {
 long FQItemCounter::clamped(long value, const char* operation) const {
     const long limited = std::clamp(value, 0L, static_cast<long>(maxValue_));
     if (limited != value)
-        eng::log("FQItemCounter: %s of sprite %s was %ld, kept to %ld", operation, uniqueName().c_str(),
-                 value, limited);
+        eng::logWarning("FQItemCounter: %s of sprite %s was %ld, kept to %ld", operation,
+                        uniqueName().c_str(), value, limited);
     return limited;
 }
 
@@ -187,7 +187,7 @@ void FQItemCounter::sparkle(eng::Sprite* item) {
     lh::LevelLayer* main = loader ? loader->layerWithUniqueName("MAIN_LAYER") : nullptr;
     eng::Node* host = main ? main->parent() : nullptr;
     if (!host) {
-        eng::log("FQItemCounter: no MAIN_LAYER to sparkle over for sprite %s", uniqueName().c_str());
+        eng::logWarning("FQItemCounter: no MAIN_LAYER to sparkle over for sprite %s", uniqueName().c_str());
         return;
     }
     eng::ParticleSystem* stars = eng::ParticleSystem::create(kSparkleFile);

@@ -37,13 +37,14 @@ std::string FQUsableFont(const std::string& name, const std::string& fallback, c
     if (!name.empty())
         for (const std::string& candidate : {name, name + ".ttf"})
             if (files->isFileExist(files->fullPathForFilename(candidate))) return name;
-    eng::log("%s: sprite %s has %s \"%s\", which is not a font; using %s", widget, uniqueName.c_str(), key,
-             name.c_str(), fallback.c_str());
+    eng::logWarning("%s: sprite %s has %s \"%s\", which is not a font; using %s", widget, uniqueName.c_str(),
+                    key, name.c_str(), fallback.c_str());
     return fallback;
 }
 
 float FQUsableFontSize(float size, const char* widget, const std::string& uniqueName, const char* key) {
     if (std::isfinite(size) && size > 0) return size;
-    eng::log("%s: sprite %s has %s %g, using %g", widget, uniqueName.c_str(), key, size, kFQDefaultFontSize);
+    eng::logWarning("%s: sprite %s has %s %g, using %g", widget, uniqueName.c_str(), key, size,
+                    kFQDefaultFontSize);
     return kFQDefaultFontSize;
 }

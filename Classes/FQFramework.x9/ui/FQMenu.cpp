@@ -39,7 +39,7 @@ bool FQMenu::init() {
 eng::MenuItem* FQMenu::addItem(const std::string& imageFile, eng::Vec2 position,
                                std::function<void(eng::MenuItem*)> callback) {
     if (count_ >= kMaxItems) {
-        eng::log("FQMenu: no room for %s, a menu holds %d items", imageFile.c_str(), kMaxItems);
+        eng::logWarning("FQMenu: no room for %s, a menu holds %d items", imageFile.c_str(), kMaxItems);
         return nullptr;
     }
     eng::Sprite* normal = eng::Sprite::create(imageFile);

@@ -52,8 +52,8 @@ void FQProgressBar::postInit() {
 float FQProgressBar::speed(float percentPerSecond, const char* key) const {
     // Backwards the bar would overshoot its target for ever, and drain above 1.
     if (percentPerSecond >= 0) return percentPerSecond / 100;
-    eng::log("FQProgressBar: sprite %s: %s %g is not a speed, taken as 0", uniqueName().c_str(), key,
-             percentPerSecond);
+    eng::logWarning("FQProgressBar: sprite %s: %s %g is not a speed, taken as 0", uniqueName().c_str(), key,
+                    percentPerSecond);
     return 0;
 }
 

@@ -33,8 +33,8 @@ void FQProgressMeter::postInit() {
             uniqueName().c_str(), minimumDegree_, maximumDegree_);
     rotateDuration_ = record->progressSpeed;
     if (!(rotateDuration_ >= 0)) {
-        eng::log("FQProgressMeter: sprite %s: ProgressSpeed %g is not a duration, taken as 0",
-                 uniqueName().c_str(), record->progressSpeed);
+        eng::logWarning("FQProgressMeter: sprite %s: ProgressSpeed %g is not a duration, taken as 0",
+                        uniqueName().c_str(), record->progressSpeed);
         rotateDuration_ = 0;
     }
     style_ = FQRecordChoice(record->style, "FQProgressMeter", uniqueName(), "Style");

@@ -27,8 +27,8 @@ void FQProgressRadial::postInit() {
         radial_->setMidpoint({0.5f, 0.5f});
         addChild(radial_);
     } else {
-        eng::log("FQProgressRadial: sprite %s: no picture \"%s\" in sheet \"%s\" for its pie",
-                 uniqueName().c_str(), pictureName().c_str(), sheetName().c_str());
+        eng::logWarning("FQProgressRadial: sprite %s: no picture \"%s\" in sheet \"%s\" for its pie",
+                        uniqueName().c_str(), pictureName().c_str(), sheetName().c_str());
     }
     style_ = 0;
     targetValue_ = 0;
@@ -38,8 +38,8 @@ void FQProgressRadial::postInit() {
         if (radial_) radial_->setMidpoint({record->anchorPointX, record->anchorPointY});
         progressSpeed_ = record->progressSpeed / 100;
         if (!(progressSpeed_ > 0)) {
-            eng::log("FQProgressRadial: sprite %s: ProgressSpeed %g is not above 0, taken as 1",
-                     uniqueName().c_str(), record->progressSpeed);
+            eng::logWarning("FQProgressRadial: sprite %s: ProgressSpeed %g is not above 0, taken as 1",
+                            uniqueName().c_str(), record->progressSpeed);
             progressSpeed_ = 0.01f;
         }
         style_ = FQRecordChoice(record->style, "FQProgressRadial", uniqueName(), "Style");

@@ -24,8 +24,8 @@ void FQProgressTimer::postInit() {
     maxSeconds_ = record->maxSeconds;
     if (!(maxSeconds_ > 0)) {
         // The drawn fraction divides by it.
-        eng::log("FQProgressTimer: sprite %s: MaxSeconds %g is not above 0, taken as 1", uniqueName().c_str(),
-                 record->maxSeconds);
+        eng::logWarning("FQProgressTimer: sprite %s: MaxSeconds %g is not above 0, taken as 1",
+                        uniqueName().c_str(), record->maxSeconds);
         maxSeconds_ = 1;
     }
     style_ = FQRecordChoice(record->style, "FQProgressTimer", uniqueName(), "Style");

@@ -33,7 +33,8 @@ void FQSlideBar::postInit() {
     value_ = FQRecordInRange(record->defaultValue, 0, 1, "FQSlideBar", "DefaultValue", uniqueName());
     direction_ = FQRecordChoice(record->direction, "FQSlideBar", uniqueName(), "Direction");
     if (knobUniqueName_.empty())
-        eng::log("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob", uniqueName().c_str());
+        eng::logWarning("FQSlideBar: sprite %s: BtnUniqueName is empty, the bar has no knob",
+                        uniqueName().c_str());
     ready_ = true;
     calculateClipRegion();
     schedule(&FQSlideBar::setupButton);

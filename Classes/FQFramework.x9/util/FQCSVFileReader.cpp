@@ -95,7 +95,7 @@ FQCSVSheet FQCSVFileReader::readFile(const std::string& name) {
     const std::string fileName = name + ".csv";
     std::optional<std::string> text = eng::FileUtils::getInstance()->readFile(fileName);
     if (!text || text->empty()) {
-        eng::log("Cannot open file: %s", fileName.c_str());
+        eng::logWarning("Cannot open file: %s", fileName.c_str());
         return nullptr;
     }
     return parse(*text, fileName);
@@ -126,12 +126,14 @@ FQCSVSheet FQCSVFileReader::parse(std::string_view text, const std::string& file
         from = end + 1;
     }
     if (cuts.longFields > 0)
-        eng::log("FQCSVFileReader: %zu fields of %s are longer than %zu characters and keep their first %zu",
-                 cuts.longFields, fileName.c_str(), kMaxFieldLength, kMaxFieldLength);
+        eng::logWarning(
+            "FQCSVFileReader: %zu fields of %s are longer than %zu characters and keep their first %zu",
+            cuts.longFields, fileName.c_str(), kMaxFieldLength, kMaxFieldLength);
     if (cuts.shortenedRows > 0 || cuts.droppedRows > 0)
-        eng::log("FQCSVFileReader: %s is cut to %zu rows of at most %zu fields: %zu rows dropped, %zu rows "
-                 "shortened",
-                 fileName.c_str(), kMaxRows, kMaxFieldsPerRow, cuts.droppedRows, cuts.shortenedRows);
+        eng::logWarning(
+            "FQCSVFileReader: %s is cut to %zu rows of at most %zu fields: %zu rows dropped, %zu rows "
+            "shortened",
+            fileName.c_str(), kMaxRows, kMaxFieldsPerRow, cuts.droppedRows, cuts.shortenedRows);
     return rows;
 }
 
