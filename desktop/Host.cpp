@@ -19,6 +19,7 @@
 #include "android/AppEntry.h"
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
+#include "player/Player.h"
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
@@ -112,7 +113,9 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     director->setHasView(true);
     director->setRenderer(std::move(drawing));
     if (options_.autoplay && options_.replayFile.empty())
-        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); });
+        autoplayer_ = std::make_unique<Autoplayer>([this](const InputEvent& event) { deliver(event); },
+                                                   options_.casualPlayer ? MovePlanner::Style::Casual
+                                                                         : MovePlanner::Style::Strong);
     return true;
 }
 
@@ -365,6 +368,7 @@ int Host::finish() {
     if (replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame)) checkLevelLine({}, true);
     if (record_) {
         record_->endFrame = static_cast<unsigned long>(frameNumber_);
+        record_->lessons = Player::sharedPlayer()->lessonsShownThisRun;
         std::string error;
         if (!record_->write(options_.recordFile, error)) {
             std::fprintf(stderr, "rivavede3: %s\n", error.c_str());

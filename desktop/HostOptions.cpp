@@ -28,11 +28,13 @@ const char* HostOptions::usage() {
            "  --tall                  the 568-point-high design (a 16:9 phone)\n"
            "  --scene NAME            open a screen after loading (--scene x lists them)\n"
            "  --autoplay              the game plays itself, tapping and dragging\n"
+           "  --autoplay-style STYLE  how it plays itself: strong (the default) or casual\n"
            "  --start MODE            begin at a play scene: classic, puzzle:L or libra:L\n"
            "  --levels N              end after N finished levels\n"
            "  --seed S                fix every random draw of the run\n"
            "  --record FILE           write the seed and every input by frame to FILE\n"
            "  --replay FILE           play a recording back exactly\n"
+           "  --level-params          print each Puzzle level's kind, limits and stars (CSV)\n"
            "  --verbose               every log line, not only notices, warnings, errors\n"
            "  -V, --version           print the version and exit\n"
            "  -h, --help              print this help and exit\n"
@@ -107,6 +109,16 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             ok = noValue(options.verbose);
         } else if (flag == "--autoplay") {
             ok = noValue(options.autoplay);
+        } else if (flag == "--level-params") {
+            ok = noValue(options.levelParams);
+        } else if (flag == "--autoplay-style") {
+            const std::string* text = value();
+            ok = text != nullptr;
+            if (ok && *text != "strong" && *text != "casual") {
+                error = "--autoplay-style needs strong or casual, not \"" + *text + "\"";
+                ok = false;
+            }
+            if (ok) options.casualPlayer = *text == "casual";
         } else if (flag == "--frames") {
             ok = count(options.frames);
         } else if (flag == "--levels") {

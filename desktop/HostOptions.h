@@ -26,6 +26,8 @@ struct HostOptions {
     bool verbose = false;
     std::string scene;
     bool autoplay = false;
+    bool casualPlayer = false; // --autoplay-style casual: any good move, not the best
+    bool levelParams = false;  // print every Puzzle level's parameters as CSV and stop
     std::optional<unsigned> seed;
     std::string recordFile;
     std::string replayFile;

@@ -16,6 +16,7 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FirstScene.h"
 #include "Host.h"
+#include "LevelTable.h"
 #include "RecordPath.h"
 #include "WritableFolder.h"
 #include "android/AppEntry.h"
@@ -37,6 +38,8 @@ namespace {
 #ifdef __GLIBC__
 constexpr int kLargeAllocation = 256 * 1024;
 #endif
+// The numbered Puzzle levels, each on a layout of its own.
+constexpr int kPuzzleLevels = 600;
 
 // The record's version (Player::checkVersion) and the program's are one.
 constexpr const char* kVersion = "1.1";
@@ -151,6 +154,12 @@ int main(int argc, char** argv) {
         options->recordFile = *resolved;
     }
     files->setWritablePath(data.path());
+
+    if (options->levelParams) {
+        std::printf("%s", LevelTable::puzzleCsv(1, kPuzzleLevels).c_str());
+        eng::resetSingletons();
+        return 0;
+    }
 
     Host host(*options);
     const eng::Size frame{640, options->tall ? 1136.0f : 960.0f};

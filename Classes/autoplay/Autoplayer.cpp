@@ -1,5 +1,6 @@
 #include "autoplay/Autoplayer.h"
 
+#include "autoplay/BoardView.h"
 #include "autoplay/LevelWatch.h"
 #include "board/GameBoard.h"
 #include "board/LineDrag.h"
@@ -34,21 +35,19 @@ bool Autoplayer::tapButton(eng::Scene* scene) {
 }
 
 void Autoplayer::playBoard(GameBoard& board) {
-    const bool waiting = board.fsm && board.fsm->getCurrentState() &&
-                         board.fsm->getCurrentStateName() == "fsmWaitForTouch" && !board.touchActive &&
-                         !board.settingsOpen && board.boardGrid;
-    if (!waiting) {
+    const BoardView view = BoardView::of(board);
+    if (!view.awaitingMove) {
         waited_ = 0;
         return;
     }
     if (++waited_ < kThinkFrames) return;
     waited_ = 0;
-    if (movesBefore_ == board.moveCount)
+    if (movesBefore_ == view.movesMade)
         longWay_ = !longWay_;
     else
         longWay_ = false;
-    movesBefore_ = board.moveCount;
-    const auto choice = MovePlanner::choose(board.searchSnapshot(), MovePlanner::goalOf(board));
+    movesBefore_ = view.movesMade;
+    const auto choice = MovePlanner::choose(view.cells, view.goal, style_);
     if (choice) pending_ = dragFor(board, *choice, longWay_);
 }
 

@@ -24,7 +24,8 @@ public:
     // Frames a new screen (or the screen after a tap) is left to settle before the next tap.
     static constexpr int kSettleFrames = 40;
 
-    explicit Autoplayer(Deliver deliver) : deliver_(std::move(deliver)) {}
+    explicit Autoplayer(Deliver deliver, MovePlanner::Style style = MovePlanner::Style::Strong)
+        : deliver_(std::move(deliver)), style_(style) {}
 
     // Once a frame, before the frame runs.
     void update(eng::Scene* scene);
@@ -39,6 +40,7 @@ private:
     bool tapButton(eng::Scene* scene);
 
     Deliver deliver_;
+    MovePlanner::Style style_;
     ButtonPlan buttons_;
     const eng::Scene* scene_ = nullptr;
     int settled_ = 0;

@@ -44,6 +44,12 @@ const Setting kSettings[] = {
          if (levels) into.levels = *levels;
          return levels && (*levels == -1 || *levels > 0);
      }},
+    {"lessons", "a whole number from 0 to " + std::to_string(kAllLessons),
+     [](const std::string& value, InputRecording& into) {
+         const auto lessons = eng::parseWhole<int>(value);
+         if (lessons) into.lessons = *lessons;
+         return lessons && *lessons >= 0 && *lessons <= kAllLessons;
+     }},
 };
 } // namespace
 
@@ -61,7 +67,7 @@ bool InputRecording::write(const std::string& path, std::string& error) const {
     std::ofstream out(partial, std::ios::trunc);
     if (out) {
         out << kHeader << "\nseed " << seed << "\nstart " << start << "\ntall " << (tall ? 1 : 0)
-            << "\nlevels " << levels << "\n";
+            << "\nlevels " << levels << "\nlessons " << lessons << "\n";
         for (const Timed& timed : events)
             out << timed.frame << ' ' << timed.event.text() << '\n';
         for (const Check& check : checks)

@@ -31,6 +31,7 @@ struct InputRecording {
     std::string start = "title"; // "title" or a RunStart's text
     bool tall = false;
     long levels = -1;
+    int lessons = 0; // the lessons shown while it was recorded, a lessonBit each
     std::vector<Timed> events;
     std::vector<Check> checks;
     unsigned long endFrame = 0;

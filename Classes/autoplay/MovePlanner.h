@@ -1,33 +1,31 @@
-// The autoplayer's choice of move: every shift of every row and column that makes a match,
-// weighed by what the level asks for (locks, biscuits, special candies, the libra's balance),
-// not only by how many tiles it takes.
+// The self-player's choice of move, over what a player sees (BoardView): every shift of every row
+// and column that makes a match, played out on the visible tiles (the groups it takes, the
+// cascades the tiles left behind make as they fall, the best move it leaves), and weighed by what
+// the level asks for. The tiles still to fall in are unknown to it, as they are to a player.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
+#include "autoplay/BoardView.h"
 #include "board/MoveSearch.h"
-
-class GameBoard;
 
 class MovePlanner {
 public:
-    struct Goal {
-        int levelKind = 0;                         // a LEVEL_KIND
-        std::array<uint8_t, kBoardCells> stones{}; // cells with a biscuit under the tile
-        int libraDiff = 0;
-        uint32_t libraLeft = 0, libraRight = 0;
-    };
+    using Goal = BoardView::Goal;
+    // Strong takes the best move; Casual, like a player glancing at the board, any good one.
+    enum class Style { Strong, Casual };
     struct Choice {
         bool rows = true; // a row moved right, else a column moved down
         MoveSearch::Shift move;
         int value = 0;
     };
 
-    // The best move, the first of equals in search order; none when no shift makes a match.
-    static std::optional<Choice> choose(const MoveSearch::Board& board, const Goal& goal);
-    static Goal goalOf(const GameBoard& board);
-    // How much a match serves the goal.
-    static int value(const MoveSearch::Board& board, const Goal& goal, const MoveSearch::Match& match);
+    // None when no shift makes a match. Strong takes the first of equals in search order; Casual
+    // draws from the board itself, so both give the same move on the same board, and neither
+    // touches the game's random draws.
+    static std::optional<Choice> choose(const MoveSearch::Board& board, const Goal& goal,
+                                        Style style = Style::Strong);
+    // The board after `move`, before anything is taken: the line (and its partner) turned.
+    static MoveSearch::Board shifted(const MoveSearch::Board& board, bool rows,
+                                     const MoveSearch::Shift& move);
 };

@@ -1,6 +1,7 @@
 #include "board/BoardOutline.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +58,36 @@ std::vector<eng::Rect> BoardOutline::clipRectangles(const SlotFlags& slots, int 
             rects.push_back({{x * tileSize - 0.5f, (rows - 1 - y2) * tileSize - 0.5f},
                              {w * tileSize + 0.5f, h * tileSize + 0.5f}});
         }
+    }
+    return rects;
+}
+
+std::vector<eng::Rect> BoardOutline::insetAtTheFrame(std::vector<eng::Rect> rects, const SlotFlags& slots,
+                                                     int cols, int rows, float tileSize, float inset) {
+    const auto slot = [&](int x, int y) {
+        return x >= 0 && x < cols && y >= 0 && y < rows && slots[cellIndex(x, y)];
+    };
+    const auto cells = [tileSize](float length) { return static_cast<int>(std::lround(length / tileSize)); };
+    for (eng::Rect& rect : rects) {
+        // Back to the cells the rectangle covers; row `top` is the highest on the screen.
+        const int left = cells(rect.minX() + 0.5f), width = cells(rect.size.width - 0.5f);
+        const int height = cells(rect.size.height - 0.5f);
+        const int bottom = rows - 1 - cells(rect.minY() + 0.5f), top = bottom - height + 1;
+        bool metLeft = false, metRight = false, metBelow = false, metAbove = false;
+        for (int y = top; y <= bottom; ++y) {
+            metLeft = metLeft || slot(left - 1, y);
+            metRight = metRight || slot(left + width, y);
+        }
+        for (int x = left; x < left + width; ++x) {
+            metBelow = metBelow || slot(x, bottom + 1);
+            metAbove = metAbove || slot(x, top - 1);
+        }
+        float x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
+        if (!metLeft) x0 = left * tileSize + inset;
+        if (!metBelow) y0 = (rows - 1 - bottom) * tileSize + inset;
+        if (!metRight) x1 = (left + width) * tileSize - inset;
+        if (!metAbove) y1 = (rows - top) * tileSize - inset;
+        rect = eng::Rect(x0, y0, x1 - x0, y1 - y0);
     }
     return rects;
 }

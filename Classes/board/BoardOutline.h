@@ -23,6 +23,11 @@ public:
     // `tileSize` converts them to points. Columns are swept from the left, each rectangle taken
     // downwards, then to the right while the next column's cells of its rows are all free slots.
     static std::vector<eng::Rect> clipRectangles(const SlotFlags& slots, int cols, int rows, float tileSize);
+    // The same rectangles drawn in by `inset` on every side that no other one meets: the plates
+    // stop short of the cells' edge, and a dragged line must not show in the strip between them
+    // and the frame. Sides that meet keep their overlap, so no seam opens.
+    static std::vector<eng::Rect> insetAtTheFrame(std::vector<eng::Rect> rects, const SlotFlags& slots,
+                                                  int cols, int rows, float tileSize, float inset);
 
     // The border pieces of slot (x, y): corners first, then the edge of each open side.
     static std::vector<BorderPiece> borderPieces(const SlotFlags& slots, int cols, int rows, int x, int y);

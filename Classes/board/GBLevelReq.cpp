@@ -7,7 +7,11 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQString.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
+#include "board/CountBacking.h"
+#include "board/StarPace.h"
+#include "core/TileColors.h"
 #include "engine/Actions.h"
+#include "engine/DrawNode.h"
 #include "engine/Eases.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
@@ -27,6 +31,10 @@ constexpr float kFillTime = 0.5f;
 constexpr uint32_t kCandyColourBits = 0x1FE; // colours 1 to 8
 
 constexpr eng::Vec2 kIconPoint{-1, 4};
+// Between the icons and the counts.
+constexpr int kBackingZ = 15;
+// The plate of a count that names no candy.
+constexpr eng::Color3B kPlainTint{120, 70, 130};
 constexpr eng::Vec2 kLargeBarPoint{50, -3};
 // Where the fill of the large bar starts and how much of the frame it spans.
 constexpr float kLargeBarStart = 0.053f;
@@ -98,8 +106,21 @@ eng::LabelBMFont* GBLevelReq::addLabel(float fontScale, eng::Vec2 anchor, eng::V
     return label;
 }
 
+eng::DrawNode* GBLevelReq::addBacking() {
+    eng::DrawNode* backing = CountBacking::create();
+    if (backing) addChild(backing, kBackingZ);
+    return backing;
+}
+
+void GBLevelReq::fitBackings() {
+    CountBacking::fit(targetBacking, targetLabel, kPlainTint);
+    for (const RequiredColour& required : requiredColours)
+        CountBacking::fit(required.countBacking, required.countLabel, candyTintOfSubType(required.colour));
+}
+
 void GBLevelReq::setupBackground() {
     targetLabel = addLabel(0.6f, {0.55f, 0.5f}, {-2, 3}, 20);
+    targetBacking = addBacking();
     doneTick = addPicture("gp_getCountTick", kIconPoint, 1, 30);
     show(doneTick, false);
     scoreLabel = addLabel(0.5f, {0.38f, 0.5f}, {45, 11}, 20);
@@ -156,6 +177,7 @@ void GBLevelReq::setupBackground() {
         eng::logWarning("GBLevelReq: level kind %d has no objective panel", params->levelKind);
         break;
     }
+    fitBackings();
 }
 
 void GBLevelReq::setupFillUp() {
@@ -175,6 +197,7 @@ void GBLevelReq::setupFillUp() {
         }
         addPicture("gp_barFrame1", {x, -13}, 1, 2);
         required.countLabel = addLabel(0.6f, {0.55f, 0.55f}, {x, 8}, 20);
+        required.countBacking = addBacking();
         required.tick = addPicture("gp_getCountTick", {x, 8}, 1, 30);
         show(required.tick, false);
         requiredColours.push_back(required);
@@ -355,6 +378,7 @@ bool GBLevelReq::showTarget() {
     default:
         break;
     }
+    fitBackings();
     evaluateLargeProgressBarColor();
     return evaulateLevelCompleted();
 }
@@ -458,11 +482,11 @@ int GBLevelReq::starsForLevel(int levelKind, float elapsedSeconds, int movesUsed
     switch (levelKind) {
     case LEVEL_KIND_TIME:
     case LEVEL_KIND_COUNT:
-        return elapsedSeconds <= 120 ? 3 : elapsedSeconds <= 150 ? 2 : 1;
-    case LEVEL_KIND_LOCK:
-        return movesUsed <= tenthsOf(params.lockClearMoves, 9) ? 3
-               : movesUsed <= params.lockClearMoves            ? 2
-                                                               : 1;
+    case LEVEL_KIND_LOCK: {
+        const auto [three, two] = StarPace::limitsOf(levelKind, params);
+        const float measured = levelKind == LEVEL_KIND_LOCK ? static_cast<float>(movesUsed) : elapsedSeconds;
+        return measured <= static_cast<float>(three) ? 3 : measured <= static_cast<float>(two) ? 2 : 1;
+    }
     case LEVEL_KIND_LIBRA:
         return libraLimitHits <= 1 ? 3 : libraLimitHits <= 3 ? 2 : 1;
     default:

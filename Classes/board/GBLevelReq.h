@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 
 namespace eng {
+class DrawNode;
 class LabelBMFont;
 class ProgressTimer;
 } // namespace eng
@@ -63,6 +64,8 @@ public:
     Player* player = nullptr;
     lh::LevelBatch* batch = nullptr;
     eng::LabelBMFont* targetLabel = nullptr;
+    // A plate behind each count so it reads over its icon.
+    eng::DrawNode* targetBacking = nullptr;
     lh::LevelSprite* doneTick = nullptr;
     eng::LabelBMFont* scoreLabel = nullptr;
     PROGRESS_MARKER progressMarker = PROGRESS_MARKER_NONE;
@@ -76,6 +79,7 @@ public:
         lh::LevelSprite* icon = nullptr;
         lh::LevelSprite* fill = nullptr;
         eng::LabelBMFont* countLabel = nullptr;
+        eng::DrawNode* countBacking = nullptr;
         lh::LevelSprite* tick = nullptr;
         bool done = false;
     };
@@ -94,6 +98,9 @@ private:
     lh::LevelSprite* addPicture(const std::string& picture, eng::Vec2 designPoint, float scale, int zOrder,
                                 eng::Node* parent = nullptr);
     eng::LabelBMFont* addLabel(float fontScale, eng::Vec2 anchor, eng::Vec2 designPoint, int zOrder);
+    eng::DrawNode* addBacking();
+    // Refits every count's plate to its text, place and visibility.
+    void fitBackings();
     void setupFillUp();
     void showFillUp();
     // The ratio 0..1 the large bar runs to.

@@ -37,6 +37,7 @@ bool GameBoard::initWithGameMode(GAME_MODE mode) {
             player->setGameLevel(1);
         touchActive = false;
         setupBackground();
+        setupLessons();
         setupFSM();
     }
     showBannerAdJNI(1);

@@ -16,6 +16,7 @@
 //   GameBoardRepair.cpp  repairing a board, and the "No Move" states
 //   GameBoardObjectives.cpp  the objective panel, the libra and the stars of a won level
 //   GameBoardSaveState.cpp  the board stored as text and resumed
+//   GameBoardLessons.cpp  what the first-time lessons are told
 #pragma once
 
 #include <array>
@@ -37,6 +38,7 @@
 #include "leveldoc/TouchInfo.h"
 
 class GBLevelReq;
+class Lessons;
 class GameParams;
 class Player;
 class TileClass;
@@ -54,6 +56,7 @@ public:
     static constexpr int kHintArrowZ = 60;
     static constexpr int kBorderZ = 50;
     static constexpr int kPopUpZ = 90;
+    static constexpr int kLessonZ = 95;
     static constexpr int kDialogZ = 200;
     static constexpr int kPlateZ = 20;
     // Paced handlers run at most this often.
@@ -150,6 +153,8 @@ public:
 
     // Floating texts on the layer; an empty sound plays nothing.
     void showPopUpScore(eng::Vec2 position, int points, int colour, float delay);
+    // Near `wanted`, apart from the score pop-ups on the layer and inside the board while it rises.
+    eng::Vec2 popUpPlace(eng::Vec2 wanted, const eng::Node* label, float rise) const;
     void showPopUpWord(const std::string& text, eng::Vec2 position, const std::string& sound, float delay);
     // One word of the stored grade at random, then the grade is cleared.
     void showCompliment();
@@ -191,6 +196,8 @@ public:
     void removeLevelReq();
     // Gives the panel the board's counts and refreshes it; counts the libra's arrivals at a limit.
     void showTarget();
+    // The top bar's seconds or moves against the next star's limit, where the stars need them.
+    void showStarPace();
     bool checkForLevelUp() const;
     void updateLibraBalance(int colour);
     void recordStarAwards();
@@ -203,6 +210,10 @@ public:
     void didAccelerate(const eng::Acceleration& reading) override;
     void keyBackClicked() override;
     void FQButtonClickedForUniqueName(const std::string& name) override;
+
+    // Lessons (GameBoardLessons.cpp): made once with the scene, told of every wait for a move.
+    void setupLessons();
+    void showLessonIfDue();
 
     // Saved games (GameBoardSaveState.cpp): the board as text in the player record.
     std::string serializeToString() const;
@@ -289,6 +300,7 @@ public:
 
     // Objectives.
     GBLevelReq* levelReq = nullptr; // child of the layer, or none
+    Lessons* lessons = nullptr;     // child of the layer, or none
     int moveCount = 0;              // moves made in the level
     float levelElapsedTime = 0;     // seconds played in the level
     int libraLimitHits = 0;         // arrivals of the libra at -20 or 20 from another value

@@ -6,6 +6,7 @@
 #include "FQFramework.x9/sound/FQMusicBox.h"
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GameBoard.h"
+#include "board/Lessons.h"
 #include "board/LineDrag.h"
 #include "board/TileClass.h"
 #include "engine/Actions.h"
@@ -56,6 +57,7 @@ void GameBoard::tileTouchMoved(lh::TouchInfo* info) {
     dragOffset +=
         tileLayer->convertToNodeSpace(info->point) - tileLayer->convertToNodeSpace(info->point - info->delta);
     if (dragAxis == LineDrag::AXIS_UNDECIDED && !decideDragAxis()) return;
+    if (lessons) lessons->dragStarted();
 
     const bool column = dragAxis == LineDrag::AXIS_COLUMN;
     const int x = static_cast<int>(touchCell.x), y = static_cast<int>(touchCell.y);

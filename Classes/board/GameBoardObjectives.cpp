@@ -3,6 +3,7 @@
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/GBLevelReq.h"
 #include "board/GameBoard.h"
+#include "board/StarPace.h"
 #include "level/GameParams.h"
 #include "player/Player.h"
 
@@ -46,12 +47,21 @@ void GameBoard::showTarget() {
         levelReq->elapsedSeconds = levelElapsedTime;
         levelReq->showTarget();
     }
+    showStarPace();
     if (params->levelKind != LEVEL_KIND_LIBRA) return;
     const int diff = player->libraDiff();
     const int limit = Player::kLibraLimit;
     if ((diff == -limit && lastLibraDiff != -limit) || (diff == limit && lastLibraDiff != limit))
         ++libraLimitHits;
     lastLibraDiff = diff;
+}
+
+void GameBoard::showStarPace() {
+    lh::LevelSprite* label = documentSprite("gp_starPace");
+    if (!label) return;
+    const std::string text = StarPace::text(params->levelKind, levelElapsedTime, moveCount, *params);
+    label->setVisible(!text.empty());
+    if (label->isVisible()) setLabelText(label, text);
 }
 
 bool GameBoard::checkForLevelUp() const {

@@ -10,6 +10,7 @@
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "board/BoardOutline.h"
 #include "board/GameBoard.h"
+#include "board/PopUpPlacement.h"
 #include "board/TileClass.h"
 #include "engine/Actions.h"
 #include "engine/Eases.h"
@@ -27,6 +28,10 @@ namespace {
 constexpr int kBackgroundTag = 9991;
 constexpr float kBackgroundFade = 3.0f;
 constexpr float kArtTile = TileClass::kArtTileSize;
+constexpr float kPopUpRise = 25;
+// How far a plate's picture stops short of its cell's edge, as a share of the cell.
+constexpr float kPlateMargin = 0.04f;
+constexpr int kPopUpScoreTag = 9992;
 
 struct Compliment {
     const char* word;
@@ -60,6 +65,8 @@ void GameBoard::setupBackground() {
     moveLHSpritesVerticalForAspectSixteenNine({"test_show", "test_rewind", "test_previous", "test_ok",
                                                "test_cancel", "test_next", "test_fastforward"},
                                               -0.6f);
+    // The star pace rides on the top bar with the labels above.
+    moveLHSpritesVerticalForAspectSixteenNine({"gp_starPace"}, 1.0f);
     FQHideUIElements(
         {"test_next", "test_fastforward", "test_previous", "test_rewind", "test_ok", "test_cancel"});
     changeBackgroundForLevel(player->gameLevel());
@@ -124,7 +131,9 @@ void GameBoard::placeTilePlates() {
 }
 
 void GameBoard::setGameAreaClippingMask() {
-    clipRects = BoardOutline::clipRectangles(slots, cols, rows, params->tileSize);
+    const float tile = params->tileSize;
+    clipRects = BoardOutline::insetAtTheFrame(BoardOutline::clipRectangles(slots, cols, rows, tile), slots,
+                                              cols, rows, tile, tile * kPlateMargin);
     if (clipNode) clipNode->setClippingMask(clipRects);
 }
 
@@ -161,6 +170,25 @@ void GameBoard::drawBorderLinesAtXY(int x, int y) {
     }
 }
 
+eng::Vec2 GameBoard::popUpPlace(eng::Vec2 wanted, const eng::Node* label, float rise) const {
+    if (!clipNode || clipRects.empty()) return wanted;
+    eng::Rect area = clipRects.front();
+    for (const eng::Rect& rect : clipRects) {
+        const float x0 = std::min(area.minX(), rect.minX()), y0 = std::min(area.minY(), rect.minY());
+        area = eng::Rect(x0, y0, std::max(area.maxX(), rect.maxX()) - x0,
+                         std::max(area.maxY(), rect.maxY()) - y0);
+    }
+    const eng::Vec2 low = convertToNodeSpace(clipNode->convertToWorldSpace(area.origin));
+    const eng::Vec2 high = convertToNodeSpace(clipNode->convertToWorldSpace({area.maxX(), area.maxY()}));
+    std::vector<eng::Rect> others;
+    for (const eng::Node* child : children())
+        if (child->tag() == kPopUpScoreTag) others.push_back(child->boundingBox());
+    const eng::Size size(label->contentSize().width * label->scaleX(),
+                         label->contentSize().height * label->scaleY());
+    return PopUpPlacement::place(wanted, size, rise,
+                                 eng::Rect(low, eng::Size(high.x - low.x, high.y - low.y)), others);
+}
+
 void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float delay) {
     eng::LabelBMFont* label = eng::LabelBMFont::create(FQString::stringWithFormat("%d", points), "white.fnt",
                                                        0, eng::TextAlignment::Center);
@@ -170,11 +198,11 @@ void GameBoard::showPopUpScore(eng::Vec2 position, int points, int colour, float
     label->setAnchorPoint({0.5f, 0.5f});
     label->setColor(colour == 0 ? eng::Color3B{255, 255, 255} : TileClass::colorOfSubType(colour));
     label->setVisible(false);
-    label->setPosition(position);
-    addChild(label, kPopUpZ);
+    label->setPosition(popUpPlace(position, label, FQdistH(kPopUpRise)));
+    addChild(label, kPopUpZ, kPopUpScoreTag);
     label->runAction(eng::Sequence::create(
         {eng::DelayTime::create(delay), eng::Show::create(),
-         eng::EaseExponentialOut::create(eng::MoveBy::create(0.8f, {0, FQdistH(25)})),
+         eng::EaseExponentialOut::create(eng::MoveBy::create(0.8f, {0, FQdistH(kPopUpRise)})),
          eng::Spawn::create({eng::ScaleTo::create(0.3f, scale * 0.5f), eng::FadeTo::create(0.3f, 50)}),
          FQRemoveFromParentAndCleanUp::action()}));
 }

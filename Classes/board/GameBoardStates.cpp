@@ -95,14 +95,17 @@ void GameBoard::fsmWaitForTouchOnEnter(float) {
     showTarget();
     if (checkForLevelUp() && !bonusActive)
         fsm->changeState("fsmBonusChooseFavoriteCandy");
-    else
+    else {
         findHintMove();
+        showLessonIfDue();
+    }
 }
 
 void GameBoard::updateLevelElapsedTime(float dt) {
     if (loader && loader->isPaused()) return;
     const bool nextSecond = static_cast<int>(levelElapsedTime + dt) > static_cast<int>(levelElapsedTime);
     levelElapsedTime += dt;
+    if (nextSecond) showStarPace();
     // The bonus stops the check, so a level that was won cannot run out.
     if (params->levelKind != LEVEL_KIND_TIME || bonusActive || !nextSecond) return;
     showTarget();

@@ -8,6 +8,7 @@
 #include "dialogs/DialogDocument.h"
 #include "engine/Actions.h"
 #include "leveldoc/LevelLoader.h"
+#include "player/Player.h"
 
 void ChooseCandyDialog::setupDialog() {
     loadDialogDocument(*this, "bn");
@@ -21,6 +22,11 @@ void ChooseCandyDialog::setupBackground() {
         character->runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.8f), eng::Spawn::create({eng::MoveBy::create(1.0f, FQdistWH(0, -fall)),
                                                                eng::RotateBy::create(1.0f, 120)})}));
+    }
+    Player* player = Player::sharedPlayer();
+    if (!player->isLessonSeen(LESSON_FAVOURITE_CANDY)) {
+        if (lh::LevelSprite* line = dialogSprite(*this, "bn_lesson")) line->setVisible(true);
+        player->markLessonSeen(LESSON_FAVOURITE_CANDY);
     }
     for (int i = 1; i <= kCandies; ++i)
         if (lh::LevelSprite* candy = dialogSprite(*this, FQString::stringWithFormat("dl_candy%d", i)))

@@ -24,6 +24,7 @@ void GameSettingsDialog::refreshControls() {
     const Player* player = Player::sharedPlayer();
     showOneOf("st_btnOn", "st_btnOff", player->isPowerSaving);
     showOneOf("st_hintArrowOn", "st_hintArrowOff", player->isHintArrowOn());
+    showOneOf("st_lessonsOn", "st_lessonsOff", player->anyLessonUnseen());
 }
 
 void GameSettingsDialog::showSaveExitBtn() {
@@ -65,6 +66,10 @@ void GameSettingsDialog::FQButtonClickedForUniqueName(const std::string& name) {
         refreshControls();
     } else if (name == "btnHintArrowOn" || name == "btnHintArrowOff") {
         player->setHintArrowOn(name == "btnHintArrowOn");
+        refreshControls();
+    } else if (name == "btnLessonsOn" || name == "btnLessonsOff") {
+        // On brings every lesson back; off counts them all as seen.
+        player->setAllLessonsSeen(name == "btnLessonsOff");
         refreshControls();
     }
 }

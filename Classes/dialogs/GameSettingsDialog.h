@@ -1,6 +1,6 @@
 // The settings dialog on the document "st": effects and music volume, power saving, the hint
-// arrow, and back or exit. Every value it changes is in the player record; the record is saved
-// when the game goes to the background or the title screen quits.
+// arrow, the lessons shown again, and back or exit. Every value it changes is in the player
+// record; the record is saved when the game goes to the background or the title screen quits.
 #pragma once
 
 #include <string>

@@ -128,6 +128,7 @@ template <class Visit> void Player::forEachStoredValue(Visit&& visit) {
     visit("tutorialStep", tutorialStep, 0);
     visit("webLinkClicked", webLinkClicked, 0);
     visit("isHintArrowOn", hintArrowOn_, true);
+    visit("rvLessonsSeen", lessonsSeen_, 0);
     for (int mode = 0; mode < kSlots; ++mode)
         for (int colour = 1; colour <= kCandyColors; ++colour)
             visit(FQString::stringWithFormat("levelTileProgress%02d-%02d", mode, colour),
@@ -164,6 +165,11 @@ void Player::loadPlayer() {
     checkVersion();
 }
 
+void Player::markLessonSeen(LESSON lesson) {
+    lessonsSeen_ |= lessonBit(lesson);
+    lessonsShownThisRun |= lessonBit(lesson);
+}
+
 void Player::checkVersion() {
     if (majorVer == 0 && minorVer == 0) resetTotalParams();
     majorVer = 1;
@@ -183,6 +189,7 @@ void Player::resetTotalParams() {
     isPowerSaving = false;
     isHintOn = true;
     hintArrowOn_ = true;
+    lessonsSeen_ = 0;
     tutorialEnabled = true;
     gamePlayed = 0;
     tutorialStep = 0;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/LessonKinds.h"
 #include "engine/Ref.h"
 
 class Player : public eng::Ref {
@@ -74,6 +75,12 @@ public:
     bool isHintArrowOn() const { return hintArrowOn_; }
     void setHintArrowOn(bool on) { hintArrowOn_ = on; }
 
+    // Lessons are shown once each; the settings dialog can bring them all back.
+    bool isLessonSeen(LESSON lesson) const { return (lessonsSeen_ & lessonBit(lesson)) != 0; }
+    void markLessonSeen(LESSON lesson);
+    bool anyLessonUnseen() const { return (lessonsSeen_ & kAllLessons) != kAllLessons; }
+    void setAllLessonsSeen(bool seen) { lessonsSeen_ = seen ? kAllLessons : 0; }
+
     int genHashValue() const;
     static int hashNumber(int64_t value, int previous);
 
@@ -112,6 +119,7 @@ public:
     int statStars = 0;
     int previousLives = 0;
     int previousBonusProgress = 0;
+    int lessonsShownThisRun = 0; // a lessonBit each, for the input recording
 
 private:
     Player() = default;
@@ -136,4 +144,5 @@ private:
     std::array<int, kChainSlots> chainCounts_{};
     bool hintArrowOn_ = true;
     mutable std::set<std::string> reportedKeys_;
+    int lessonsSeen_ = 0;
 };

@@ -32,10 +32,13 @@ TEST(HostOptionsTest, ReadsTheRunFlagsAndValuesAfterAnEqualsSign) {
                                 "--levels", "3", "--record=run.txt", "--scene", "gallery", "--version"});
     ASSERT_FALSE(options) << "--scene and --start exclude each other";
     const auto run = parse({"--frames=5", "--autoplay", "--seed", "4294967295", "--start=puzzle:61",
-                            "--levels", "3", "--record=run.txt", "--version", "--data-dir=a=b"});
+                            "--levels", "3", "--record=run.txt", "--version", "--data-dir=a=b",
+                            "--autoplay-style=casual", "--level-params"});
     ASSERT_TRUE(run);
     EXPECT_EQ(run->frames, 5);
     EXPECT_TRUE(run->autoplay);
+    EXPECT_TRUE(run->casualPlayer);
+    EXPECT_TRUE(run->levelParams);
     EXPECT_EQ(run->seed, 4294967295u);
     EXPECT_EQ(run->start.mode, GAME_MODE_PUZZLE);
     EXPECT_EQ(run->start.level, 61);
@@ -131,6 +134,7 @@ TEST(HostOptionsTest, RefusesBadCommandLinesWithAReason) {
         {{"--levels", "0"}, "above 0"},
         {{"--record", "a", "--replay", "b"}, "cannot go together"},
         {{"--scene="}, "needs a scene name"},
+        {{"--autoplay-style", "lazy"}, "strong or casual, not \"lazy\""},
     };
     for (const Case& c : cases) {
         std::string error;

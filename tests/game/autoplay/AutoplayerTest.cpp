@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "autoplay/Autoplayer.h"
+#include "autoplay/BoardView.h"
 #include "autoplay/LevelWatch.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
@@ -54,7 +55,7 @@ TEST_F(AutoplayerTest, EveryDragItMakesIsAMoveTheBoardTakes) {
         s.putTiles(c.tiles);
         s.board().hintMove.reset();
         s.step();
-        ASSERT_TRUE(MovePlanner::choose(s.board().searchSnapshot(), MovePlanner::goalOf(s.board())));
+        ASSERT_TRUE(MovePlanner::choose(BoardView::of(s.board()).cells, BoardView::of(s.board()).goal));
         Autoplayer bot = bot_;
         play(s, bot, Autoplayer::kThinkFrames + Autoplayer::kDragSteps + 4);
         EXPECT_EQ(s.board().moveCount, 1) << "state " << s.state();

@@ -18,6 +18,7 @@ TEST(RecordingTest, ARecordingReadsBackExactly) {
     recording.start = "puzzle:3";
     recording.tall = true;
     recording.levels = 2;
+    recording.lessons = 0x55;
     using Kind = InputEvent::Kind;
     recording.events = {{0, InputEvent::touch(Kind::TouchBegan, 160.123456f, 0.1f)},
                         {0, InputEvent::touch(Kind::TouchMoved, -3.5e-7f, 479.99997f, 1)},
@@ -36,6 +37,7 @@ TEST(RecordingTest, ARecordingReadsBackExactly) {
     EXPECT_EQ(read->start, recording.start);
     EXPECT_EQ(read->tall, recording.tall);
     EXPECT_EQ(read->levels, recording.levels);
+    EXPECT_EQ(read->lessons, recording.lessons);
     EXPECT_EQ(read->events, recording.events);
     EXPECT_EQ(read->checks, recording.checks);
     EXPECT_EQ(read->endFrame, recording.endFrame);
@@ -68,6 +70,8 @@ TEST(RecordingTest, RefusesWhatIsNotARecordingAndSaysWhere) {
         {"seed 1\n", "line 1: not an input recording"},
         {"rivavede3 input 1\nseed x\nend 1\n",
          "line 2: seed needs a whole number from 0 to 4294967295, not \"x\""},
+        {"rivavede3 input 1\nlessons some\nend 1\n", "line 2: lessons needs a whole number from 0 to 127"},
+        {"rivavede3 input 1\nlessons 128\nend 1\n", "line 2: lessons needs"},
         {"rivavede3 input 1\n5 began 0 1 2\n3 ended 0 1 2\nend 9\n", "line 3: frames go backwards"},
         {"rivavede3 input 1\n5 jump 0 1 2\nend 9\n", "line 2: not an input event"},
         {"rivavede3 input 1\n5 began 0 1\nend 9\n", "line 2: not an input event"},

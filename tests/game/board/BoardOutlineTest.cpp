@@ -39,6 +39,24 @@ TEST(BoardOutlineTest, ARectangleIsClippedByOneRectangleAndAnLByTwo) {
     EXPECT_EQ(split[2], eng::Rect({9.5f, 9.5f}, {10.5f, 10.5f}));
 }
 
+// At the frame the rectangles end inside the cells; where two meet they keep their overlap.
+TEST(BoardOutlineTest, TheRectanglesStopShortOfTheFrameOnly) {
+    const auto inset = [](const std::vector<std::string>& rows, float tile) {
+        const SlotFlags slots = slotsOf(rows);
+        const int cols = static_cast<int>(rows[0].size()), count = static_cast<int>(rows.size());
+        return BoardOutline::insetAtTheFrame(BoardOutline::clipRectangles(slots, cols, count, tile), slots,
+                                             cols, count, tile, 1);
+    };
+    EXPECT_EQ(inset({"111", "111"}, 50), std::vector<eng::Rect>{eng::Rect(1, 1, 148, 98)});
+    // The bottom row's right part meets column 0 on its left.
+    EXPECT_EQ(inset({"100", "100", "111"}, 10),
+              (std::vector<eng::Rect>{eng::Rect(1, 1, 9, 28), eng::Rect(9.5f, 1, 19.5f, 8)}));
+    // Around a hole: the top row meets the right column below it, which meets both rows.
+    EXPECT_EQ(inset({"11", "01", "11"}, 10),
+              (std::vector<eng::Rect>{eng::Rect(1, 19.5f, 18, 9.5f), eng::Rect(1, 1, 18, 9),
+                                      eng::Rect(11, 9.5f, 8, 10.5f)}));
+}
+
 TEST(BoardOutlineTest, ALoneSlotHasFourOuterCornersAndFourCentredShortEdges) {
     const std::vector<BorderPiece> pieces = piecesOf({"000", "010", "000"}, 1, 1);
     ASSERT_EQ(pieces.size(), 8u);

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "FQFramework.x9/util/FQMath.h"
+#include "board/Lessons.h"
 #include "common/BoardScenario.h"
 #include "common/SceneTest.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -41,9 +43,11 @@ uint32_t gridHash(GameBoard& b) {
     return hash;
 }
 
-class DeterminismTest : public rvtest::SceneTest {};
+// The first-time lessons draw over the board and must leave its play as it was.
+class DeterminismTest : public rvtest::SceneTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(DeterminismTest, TheGridAfterEveryDragIsTheRecordedOne) {
+TEST_P(DeterminismTest, TheGridAfterEveryDragIsTheRecordedOne) {
+    Player::sharedPlayer()->setAllLessonsSeen(GetParam());
     rvtest::BoardScenario s(
         {"1111111", "1111111", "1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
     GameBoard& b = s.board();
@@ -52,6 +56,7 @@ TEST_F(DeterminismTest, TheGridAfterEveryDragIsTheRecordedOne) {
     b.checkAndGenerateValidBoard();
     ASSERT_TRUE(s.runUntilState("fsmWaitForTouch"));
     ASSERT_EQ(gridHash(b), 0x032b26d2u);
+    bool lessonShown = false;
     int step = 0;
     for (const Step& move : kScript) {
         SCOPED_TRACE(testing::Message() << "drag " << step++);
@@ -60,8 +65,12 @@ TEST_F(DeterminismTest, TheGridAfterEveryDragIsTheRecordedOne) {
         ASSERT_TRUE(s.runUntilState("fsmWaitForTouch"));
         s.stepSeconds(0.2f); // a line that slides back rests again
         EXPECT_EQ(gridHash(b), move.hash);
+        lessonShown = lessonShown || b.lessons->isShowing();
     }
     EXPECT_EQ(b.moveCount, 12);
+    EXPECT_EQ(lessonShown, !GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutLessons, DeterminismTest, testing::Bool());
 
 } // namespace

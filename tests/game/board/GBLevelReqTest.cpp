@@ -2,6 +2,7 @@
 
 #include "FQFramework.x9/util/FQUtilShortForms.h"
 #include "common/SceneTest.h"
+#include "engine/DrawNode.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ProgressTimer.h"
 #include "level/GameParams.h"
@@ -11,6 +12,7 @@
 #include "FQFramework.x9/util/FQStorage.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "leveldoc/LevelBatch.h"
 #include "leveldoc/LevelSprite.h"
 
 namespace {
@@ -40,6 +42,94 @@ protected:
     }
 };
 
+// The counts keep their places over their icons; a plate between the two, fitted to the count's
+// text, keeps the number readable, and goes when the count goes.
+struct CountPlace {
+    int kind;
+    float fontScale;
+    eng::Vec2 anchor, at;
+};
+
+void expectPlaced(const eng::Node* node, eng::Vec2 designPoint) {
+    ASSERT_NE(node, nullptr);
+    const eng::Vec2 wanted = FQdistWH(designPoint.x, designPoint.y);
+    // The breathing has moved an icon a little in the first frame.
+    EXPECT_NEAR(node->position().x, wanted.x, 0.5f);
+    EXPECT_NEAR(node->position().y, wanted.y, 0.5f);
+}
+
+void expectBacked(const eng::Node* backing, const eng::LabelBMFont* label, int iconZ) {
+    ASSERT_NE(backing, nullptr);
+    ASSERT_EQ(backing->parent(), label->parent());
+    EXPECT_GT(backing->zOrder(), iconZ);
+    EXPECT_LT(backing->zOrder(), label->zOrder());
+    EXPECT_EQ(backing->isVisible(), label->isVisible());
+    if (!label->isVisible()) return;
+    const eng::Rect plate = backing->boundingBox(), text = label->boundingBox();
+    EXPECT_LE(plate.minX(), text.minX());
+    EXPECT_GE(plate.maxX(), text.maxX());
+    EXPECT_TRUE(plate.containsPoint({text.midX(), text.midY()}));
+    // Sized to the text, not a band across the panel.
+    EXPECT_LT(plate.size.width, text.size.width * 1.5f);
+}
+
+TEST_F(GBLevelReqTest, CountsKeepTheirPlacesOverTheirIconsOnAPlate) {
+    const CountPlace places[] = {
+        {LEVEL_KIND_TIME, 0.5f, {0.5f, 0.5f}, {-2, 4}},
+        {LEVEL_KIND_LOCK, 0.6f, {0.55f, 0.5f}, {-2, 3}},
+        {LEVEL_KIND_STONE, 0.6f, {0.55f, 0.5f}, {-2, 3}},
+    };
+    for (const CountPlace& place : places) {
+        SCOPED_TRACE(place.kind);
+        GBLevelReq& panel = panelFor(GAME_MODE_PUZZLE, place.kind);
+        panel.locksLeft = panel.stonesLeft = 90;
+        panel.showTarget();
+        eng::LabelBMFont* label = panel.targetLabel;
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_FALSE(label->string().empty());
+        EXPECT_FLOAT_EQ(label->scale(), FQFontScaleBM(place.fontScale));
+        EXPECT_EQ(label->anchorPoint(), place.anchor);
+        expectPlaced(label, place.at);
+        EXPECT_EQ(label->zOrder(), 20);
+        expectPlaced(panel.doneTick, {-1, 4});
+        int icons = 0;
+        for (const eng::Node* child : panel.batch->children()) {
+            if (child->zOrder() != 10) continue;
+            expectPlaced(child, {-1, 4});
+            ++icons;
+        }
+        EXPECT_EQ(icons, 1);
+        expectBacked(panel.targetBacking, label, 10);
+
+        if (place.kind == LEVEL_KIND_TIME) continue; // its count never hides
+        panel.locksLeft = panel.stonesLeft = 0;
+        panel.showTarget();
+        EXPECT_FALSE(label->isVisible());
+        expectBacked(panel.targetBacking, label, 10);
+    }
+
+    params().levelTileReq = {};
+    for (int colour : {2, 5, 7})
+        params().levelTileReq[colour] = 30;
+    player().saveLevelTileProgress(5, 30);
+    GBLevelReq& fillUp = panelFor(GAME_MODE_PUZZLE, LEVEL_KIND_COUNT);
+    fillUp.showTarget();
+    ASSERT_EQ(fillUp.requiredColours.size(), 3u);
+    for (size_t i = 0; i < fillUp.requiredColours.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GBLevelReq::RequiredColour& required = fillUp.requiredColours[i];
+        const float x = 37.5f * static_cast<float>(i);
+        expectPlaced(required.icon, {x, 8});
+        expectPlaced(required.tick, {x, 8});
+        expectPlaced(required.countLabel, {x, 8});
+        EXPECT_FLOAT_EQ(required.countLabel->scale(), FQFontScaleBM(0.6f));
+        EXPECT_EQ(required.countLabel->anchorPoint(), eng::Vec2(0.55f, 0.55f));
+        EXPECT_EQ(required.countLabel->isVisible(), required.colour != 5);
+        expectBacked(required.countBacking, required.countLabel, required.icon->zOrder());
+    }
+}
+
 TEST_F(GBLevelReqTest, FillUpIsMetWhenEveryRequiredColourIsReached) {
     params().levelTileReq = {};
     for (int colour : {2, 5, 7})
@@ -47,7 +137,6 @@ TEST_F(GBLevelReqTest, FillUpIsMetWhenEveryRequiredColourIsReached) {
     GBLevelReq& panel = panelFor(GAME_MODE_PUZZLE, LEVEL_KIND_COUNT);
     ASSERT_EQ(panel.requiredColours.size(), 3u);
     EXPECT_EQ(panel.requiredColours[2].colour, 7);
-    EXPECT_EQ(panel.requiredColours[1].icon->position().x, FQdistWH(37.5f, 8).x);
 
     player().saveLevelTileProgress(2, 40);
     player().saveLevelTileProgress(5, 30);

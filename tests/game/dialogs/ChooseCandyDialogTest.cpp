@@ -4,6 +4,7 @@
 #include "FQFramework.x9/util/FQMath.h"
 #include "FQFramework.x9/util/FQUtil.h"
 #include "dialogs/ChooseCandyDialog.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -29,6 +30,20 @@ TEST_F(ChooseCandyDialogTest, TheCharacterFallsOffTheScreenTurning) {
     EXPECT_NEAR(character->position().y, start.y - FQUtil::sharedManager()->screenSize.height, 0.01f);
     EXPECT_FLOAT_EQ(character->position().x, start.x);
     EXPECT_FLOAT_EQ(character->rotation(), 120);
+}
+
+// The line on what the choice does shows the first time only, and again once tips are back.
+TEST_F(ChooseCandyDialogTest, TheLineOnTheChoiceShowsTheFirstTimeOnly) {
+    for (const bool expected : {true, false}) {
+        ChooseCandyDialog* dialog = open<ChooseCandyDialog>(FQDialogStyleInNone);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(sprite(dialog, "bn_lesson")->isVisible(), expected);
+        dialog->removeFromParentAndCleanup(true);
+    }
+    Player::sharedPlayer()->setAllLessonsSeen(false);
+    ChooseCandyDialog* dialog = open<ChooseCandyDialog>(FQDialogStyleInNone);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(sprite(dialog, "bn_lesson")->isVisible());
 }
 
 TEST_F(ChooseCandyDialogTest, EachCandyTwinklesOneStarAtATimeForEver) {

@@ -185,11 +185,11 @@ TEST_F(DialogDocumentsTest, OnATallScreenTheDialogsSitInTheMiddle) {
     ASSERT_NE(dialog, nullptr);
     auto* bar = sprite<FQSlideBar>(dialog, "st_sfxBar");
     ASSERT_TRUE(bar && bar->knob());
-    EXPECT_FLOAT_EQ(bar->position().y, 362 + 44);
-    EXPECT_FLOAT_EQ(bar->knob()->position().y, 362 + 44);
-    EXPECT_FLOAT_EQ(sprite(dialog, "st_btnBack")->position().y, 112 + 44);
+    EXPECT_FLOAT_EQ(bar->position().y, 366 + 44);
+    EXPECT_FLOAT_EQ(bar->knob()->position().y, 366 + 44);
+    EXPECT_FLOAT_EQ(sprite(dialog, "st_btnBack")->position().y, 124 + 44);
     // The bar is cut where it now stands: its lower edge, 8 points below its middle, in pixels.
-    EXPECT_FLOAT_EQ(bar->scissorRect().origin.y, (362 + 44 - 8) * 2);
+    EXPECT_FLOAT_EQ(bar->scissorRect().origin.y, (366 + 44 - 8) * 2);
     ASSERT_NE(dialog->background(), nullptr);
     EXPECT_FLOAT_EQ(screenPoint(dialog->background()).y, 284) << "the dim stays over the whole screen";
 }

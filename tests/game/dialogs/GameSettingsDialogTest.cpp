@@ -83,18 +83,21 @@ TEST_F(GameSettingsDialogTest, TheMusicBarSetsTheMusicVolumeQuietly) {
 TEST_F(GameSettingsDialogTest, TheSwitchesFollowTheirButtons) {
     const struct {
         std::vector<const char*> taps;
-        bool powerSaving, hintArrow;
+        bool powerSaving, hintArrow, lessonsBack = false;
     } cases[] = {
         {{"btnOn"}, true, true},
         {{"btnOn", "btnOn"}, true, true},
         {{"btnOn", "btnOff"}, false, true},
         {{"btnHintArrowOff"}, false, false},
         {{"btnHintArrowOff", "btnHintArrowOn", "btnOn"}, true, true},
+        {{"btnLessonsOn"}, false, true, true},
+        {{"btnLessonsOn", "btnLessonsOff"}, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taps.size());
         player().isPowerSaving = false;
         player().setHintArrowOn(true);
+        player().setAllLessonsSeen(true);
         GameSettingsDialog* dialog = openSettings();
         ASSERT_NE(dialog, nullptr);
         for (const char* name : c.taps)
@@ -105,6 +108,9 @@ TEST_F(GameSettingsDialogTest, TheSwitchesFollowTheirButtons) {
         EXPECT_EQ(shown(dialog, "st_btnOff"), !c.powerSaving);
         EXPECT_EQ(shown(dialog, "st_hintArrowOn"), c.hintArrow);
         EXPECT_EQ(shown(dialog, "st_hintArrowOff"), !c.hintArrow);
+        EXPECT_EQ(player().isLessonSeen(LESSON_BOMB), !c.lessonsBack);
+        EXPECT_EQ(shown(dialog, "st_lessonsOn"), c.lessonsBack);
+        EXPECT_EQ(shown(dialog, "st_lessonsOff"), !c.lessonsBack);
         EXPECT_TRUE(isOpen(dialog));
         EXPECT_TRUE(owner->names.empty());
         dialog->removeFromParentAndCleanup(true);
@@ -194,6 +200,7 @@ TEST_F(GameSettingsDialogTest, WhatItChangesSurvivesARestart) {
     slide(dialog, "st_musicBar", 1.0f);
     tapSprite(dialog, "btnOn");
     tapSprite(dialog, "btnHintArrowOff");
+    tapSprite(dialog, "btnLessonsOff");
     tapSprite(dialog, "st_btnBack");
     stepSeconds(1);
     const float sfx = player().sfxVolume;
@@ -207,6 +214,7 @@ TEST_F(GameSettingsDialogTest, WhatItChangesSurvivesARestart) {
     EXPECT_FLOAT_EQ(player().musicVolume, 1.0f);
     EXPECT_TRUE(player().isPowerSaving);
     EXPECT_FALSE(player().isHintArrowOn());
+    EXPECT_FALSE(player().anyLessonUnseen());
 
     dialog = openSettings();
     ASSERT_NE(dialog, nullptr);
@@ -214,6 +222,7 @@ TEST_F(GameSettingsDialogTest, WhatItChangesSurvivesARestart) {
     EXPECT_FLOAT_EQ(sprite<FQSlideBar>(dialog, "st_musicBar")->value(), 1.0f);
     EXPECT_TRUE(shown(dialog, "st_btnOn"));
     EXPECT_TRUE(shown(dialog, "st_hintArrowOff"));
+    EXPECT_TRUE(shown(dialog, "st_lessonsOff"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-"""The favourite-candy dialog: eight candy buttons; the character falls away in code."""
+"""The favourite-candy dialog: eight candy buttons; the character falls away in code. The line
+under the candies says what the choice does; the code shows it the first time only."""
 from doclib import button, document, sprite, widget
 
 DL = dict(sheet='dl', document='dl.pshs')
@@ -14,4 +15,7 @@ DOCUMENT = document([
            properties={'FntFile': 'white.fnt', 'DefaultText': 'Pick your favourite'}, scale=0.6, **DL),
     sprite('dl_favoriteCharacter', 'dl_favoriteCharacter', (160, 255), z=20, **DL),
     *CANDIES,
+    widget('LHLabelBMFont', 'bn_lesson', 'fixPt', (160, 177), z=12, visible=False,
+           properties={'FntFile': 'glass.fnt', 'DefaultText': "Your colour's candies burst for points at the level's end"},
+           scale=0.28, **DL),
 ])

@@ -8,6 +8,9 @@ DOCUMENT = document([
     button('gp_btnItem', 'gp_btnItem', (250, 455), sheet='upperLayer', document='gp.pshs', z=20, visible=False),
     sprite('gp_coinsIcon', 'gp_coinsIcon', (22, 455), sheet='upperLayer', document='gp.pshs', z=20),
     widget('LHLabelBMFont', 'gp_coins', 'fixPt', (46, 455), sheet='gp', document='gp.pshs', z=21, properties={'DefaultText': '3'}),
+    # The seconds or moves a level's stars are measured by, against the next star's limit.
+    widget('LHLabelBMFont', 'gp_starPace', 'fixPt', (62, 433), sheet='gp', document='gp.pshs', z=21, visible=False,
+           properties={'DefaultText': 'Time 0 / 120'}, scale=0.5),
     widget('LHLabelBMFont', 'levelLabel', 'fixPt', (100, 456), sheet='gp', document='gp.pshs', z=21, properties={'DefaultText': 'Lv 1'}, scale=0.8),
     sprite('gp_levelup', 'gp_levelup', (160, 240), sheet='upperLayer', document='gp.pshs', z=30, visible=False),
     button('test_show', 'test_show', (25, 18), sheet='upperLayer', document='gp.pshs', z=25),

@@ -1,4 +1,5 @@
-"""The settings dialog: two volume bars, the power-saving and hint-arrow switches, and the exits.
+"""The settings dialog: two volume bars, the power-saving, hint-arrow and lesson switches, and the
+exits.
 Each switch is a picture for on and one for off in the same place (the code shows one), with a
 button over each half: the left half turns it off, the right half on."""
 from doclib import button, document, sprite, widget
@@ -40,12 +41,14 @@ DOCUMENT = document([
     sprite('st_ribbon', 'dl_ribbon', (160, 412), z=5, **DL),
     widget('LHLabelBMFont', 'st_title', 'fixPt', (160, 415), z=12,
            properties={'FntFile': 'white.fnt', 'DefaultText': 'Settings'}, scale=0.8, **DL),
-    *volume('st_sfxBar', 'dl_iconSfx', 362),
-    *volume('st_musicBar', 'dl_iconMusic', 318),
-    *switch('st_btnOn', 'st_btnOff', 'btnOn', 'btnOff', 272, 'Power saving'),
-    *switch('st_hintArrowOn', 'st_hintArrowOff', 'btnHintArrowOn', 'btnHintArrowOff', 230, 'Hint arrow'),
-    button('st_loginFb', 'dl_btnLogin', (160, 170), z=15, **DL),
-    button('st_btnBack', 'dl_btnBack', (88, 112), z=15, **DL),
-    button('st_btnExit', 'dl_btnExit', (230, 112), z=15, **DL),
-    button('st_btnSaveAndExit', 'dl_btnSaveExit', (230, 112), z=15, visible=False, scale=0.92, **DL),
+    *volume('st_sfxBar', 'dl_iconSfx', 366),
+    *volume('st_musicBar', 'dl_iconMusic', 328),
+    *switch('st_btnOn', 'st_btnOff', 'btnOn', 'btnOff', 288, 'Power saving'),
+    *switch('st_hintArrowOn', 'st_hintArrowOff', 'btnHintArrowOn', 'btnHintArrowOff', 252, 'Hint arrow'),
+    *switch('st_lessonsOn', 'st_lessonsOff', 'btnLessonsOn', 'btnLessonsOff', 216, 'Show tips again'),
+    button('st_loginFb', 'dl_btnLogin', (160, 174), z=15, scale=0.85, **DL),
+    # The exits stand inside the panel's inner edge.
+    button('st_btnBack', 'dl_btnBack', (94, 124), z=15, scale=0.85, **DL),
+    button('st_btnExit', 'dl_btnExit', (226, 124), z=15, scale=0.85, **DL),
+    button('st_btnSaveAndExit', 'dl_btnSaveExit', (226, 124), z=15, visible=False, scale=0.78, **DL),
 ])
