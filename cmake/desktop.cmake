@@ -1,6 +1,20 @@
 # The host's own code (all of desktop/ but main.cpp) is also linked into its tests, and the host
 # binary is run headless and, outside the sanitizer build, in a window under Xvfb (once with its
 # sound recorded) and against its memory budget.
+
+# The window's icon is built into the program (the browser build's too, where it does nothing).
+if(TARGET rivavede3)
+    set(RV_WINDOW_ICON ${CMAKE_SOURCE_DIR}/desktop/icons/64.png)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RV_WINDOW_ICON})
+    file(READ ${RV_WINDOW_ICON} RV_ICON_HEX HEX)
+    string(REGEX REPLACE "(..)" "0x\\1," RV_ICON_BYTES "${RV_ICON_HEX}")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/WindowIcon.inc CONTENT "${RV_ICON_BYTES}\n")
+    target_include_directories(rivavede3 PRIVATE ${CMAKE_BINARY_DIR}/generated)
+endif()
+# The browser build makes a web site of its own (web.cmake).
+if(EMSCRIPTEN)
+    return()
+endif()
 # The host asks the X server itself whether a window manager runs (F11 on a bare server).
 if(TARGET rivavede3)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
@@ -67,14 +81,6 @@ if(TARGET rivavede3)
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:rivavede3> ${CMAKE_BINARY_DIR}/rivavede3.partial
         COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/rivavede3.partial ${CMAKE_BINARY_DIR}/rivavede3
         VERBATIM)
-
-    # The window's icon is built into the program.
-    set(RV_WINDOW_ICON ${CMAKE_SOURCE_DIR}/desktop/icons/64.png)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RV_WINDOW_ICON})
-    file(READ ${RV_WINDOW_ICON} RV_ICON_HEX HEX)
-    string(REGEX REPLACE "(..)" "0x\\1," RV_ICON_BYTES "${RV_ICON_HEX}")
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/WindowIcon.inc CONTENT "${RV_ICON_BYTES}\n")
-    target_include_directories(rivavede3 PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
     # `cmake --install`: the program finds its resources in ../share/rivavede3/ beside it, or in
     # ../share/games/rivavede3/ for Debian's games layout

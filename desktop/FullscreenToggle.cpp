@@ -1,10 +1,15 @@
 #include "FullscreenToggle.h"
 
 #include <SDL_syswm.h>
+#ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#endif
 
 bool FullscreenToggle::hasWindowManager(SDL_Window* window) {
+#ifndef SDL_VIDEO_DRIVER_X11
+    return true; // only a bare X server lacks one
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
@@ -21,6 +26,7 @@ bool FullscreenToggle::hasWindowManager(SDL_Window* window) {
     const bool found = status == Success && items > 0;
     if (data) XFree(data);
     return found;
+#endif
 }
 
 void FullscreenToggle::toggle(SDL_Window* window) {

@@ -1,7 +1,9 @@
 #include "Host.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -10,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 
+#ifndef __EMSCRIPTEN__
 #include "DisplayProbe.h"
+#endif
 #include "FrameSkippingRenderer.h"
 #include "KeyBindings.h"
 #include "PngWriter.h"
@@ -25,6 +29,10 @@ constexpr float kLongestStep = 0.1f;
 constexpr float kTilt = 0.5f;
 constexpr int kMouseFinger = 0;
 
+double ticksPerSecond() {
+    return static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 volatile std::sig_atomic_t stopSignal = 0;
 extern "C" void onStopSignal(int signal) {
     stopSignal = signal;
@@ -32,6 +40,10 @@ extern "C" void onStopSignal(int signal) {
 
 // The largest scale at which the frame fits the usable screen, and the one to open with.
 float largestScale(eng::Size frame) {
+#ifdef __EMSCRIPTEN__
+    // The canvas keeps the frame's pixels; the page scales it to the window.
+    return 1;
+#endif
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 4;
     return std::max(0.1f, std::min(usable.w * 0.95f / frame.width, usable.h * 0.95f / frame.height));
@@ -49,7 +61,11 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     // opens a window nobody sees.
     if (x11 || hasWayland)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : x11 ? "wayland,x11" : "wayland");
+#ifdef __EMSCRIPTEN__
+    const bool reachable = true; // the page's canvas
+#else
     const bool reachable = hasWayland || (x11 && DisplayProbe::xServerAnswers());
+#endif
     if (!headless_ && reachable) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             const float fits = largestScale(framePixels);
@@ -222,6 +238,10 @@ void Host::pollEvents() {
             break;
         }
     }
+    followWindowState();
+}
+
+void Host::followWindowState() {
     // A minimised or hidden window, or one that lost the keyboard to another, is the phone's
     // background; showing it again or coming back to it the foreground.
     // The window's state after the frame's events counts, not each event: making the window
@@ -229,7 +249,8 @@ void Host::pollEvents() {
     if (SDL_Window* window = window_ ? window_->window() : nullptr; window && !replay_) {
         const bool away =
             (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || !hasFocus_;
-        if (away != inBackground_) deliver({away ? Kind::Background : Kind::Foreground});
+        if (away != inBackground_)
+            deliver({away ? InputEvent::Kind::Background : InputEvent::Kind::Foreground});
     }
 }
 
@@ -310,82 +331,78 @@ bool Host::finished() const {
     return replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame);
 }
 
-int Host::run() {
-    auto* director = eng::Director::getInstance();
+void Host::begin() {
     stopSignal = 0;
     std::signal(SIGTERM, onStopSignal);
     std::signal(SIGINT, onStopSignal);
     // A run that is to repeat (headless, recorded or replayed) takes a fixed step. Headless runs
     // that play or have an end go as fast as they can; every other run keeps real time.
-    const bool fixedStep = headless_ || record_ || replay_;
-    const bool paced = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
-    int status = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!finished()) {
-        if (stopSignal) {
-            // As the phone's background event: the board is stored and the record saved.
-            deliver({InputEvent::Kind::Background});
-            break;
-        }
-        if (autoplayDevice_) autoplayDevice_->update();
-        if (readsDevices_) pollEvents();
-        if (replay_) {
-            const auto& events = replay_->events;
-            while (replayed_ < events.size() &&
-                   events[replayed_].frame == static_cast<unsigned long>(frameNumber_))
-                deliver(events[replayed_++].event);
-        }
-        if (autoplayer_) autoplayer_->update(director->runningScene());
-        keys_.update(director->runningScene());
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
-        last = now;
-        const float dt = fixedStep ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
-        clock_ += dt;
-        const std::string screenshot = screenshotDue();
-        if (offscreen_) offscreen_->drawNextFrame(!screenshot.empty());
-        if (window_ && !screenshot.empty()) window_->captureNextFrame(screenshot);
-        director->mainLoop(dt);
-        if (offscreen_ && !screenshot.empty()) saveOffscreenFrame(screenshot);
-        ++frameNumber_;
-        // A new scene has let the old one's pictures go: hand the freed pages back, so that the
-        // program's size follows what it holds rather than every peak it has had.
-        if (director->runningScene() != lastScene_) {
-            lastScene_ = director->runningScene();
-            malloc_trim(0);
-        }
-        if (const auto result = watch_.observe(director->runningScene(), dt)) {
-            // The line says the level is recorded: a record that did not reach the disk says so first.
-            if (eng::SettingsStore::getInstance()->lastFlushFailed())
-                std::fprintf(stderr,
-                             "rivavede3: the record could not be written: the next level line is not kept\n");
-            const std::string line = result->line();
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-            ++levels_;
-            checkLevelLine(line);
-        } else {
-            checkLevelLine({});
-        }
-        if (autoplayer_ || replay_) {
-            if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
-                std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
-                status = kStuck;
-                break;
-            }
-        }
-        if (paced) {
-            // Saving power halves the frame rate of screens that never stop moving.
-            constexpr double kPowerSavingInterval = 1.0 / 30;
-            const double interval = Player::sharedPlayer()->isPowerSaving
-                                        ? std::max(director->animationInterval(), kPowerSavingInterval)
-                                        : director->animationInterval();
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = interval - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    fixedStep_ = headless_ || record_ || replay_;
+    paced_ = !headless_ || (options_.frames < 0 && options_.levels < 0 && !autoplayer_ && !replay_);
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+bool Host::step() {
+    auto* director = eng::Director::getInstance();
+    if (finished()) return false;
+    if (stopSignal) {
+        // As the phone's background event: the board is stored and the record saved.
+        deliver({InputEvent::Kind::Background});
+        return false;
+    }
+    if (autoplayDevice_) autoplayDevice_->update();
+    if (readsDevices_) pollEvents();
+    if (replay_) {
+        const auto& events = replay_->events;
+        while (replayed_ < events.size() &&
+               events[replayed_].frame == static_cast<unsigned long>(frameNumber_))
+            deliver(events[replayed_++].event);
+    }
+    if (autoplayer_) autoplayer_->update(director->runningScene());
+    keys_.update(director->runningScene());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - frameStart_) / ticksPerSecond();
+    frameStart_ = now;
+    const float dt = fixedStep_ ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
+    clock_ += dt;
+    const std::string screenshot = screenshotDue();
+    if (offscreen_) offscreen_->drawNextFrame(!screenshot.empty());
+    if (window_ && !screenshot.empty()) window_->captureNextFrame(screenshot);
+    director->mainLoop(dt);
+    if (offscreen_ && !screenshot.empty()) saveOffscreenFrame(screenshot);
+    ++frameNumber_;
+    // A new scene has let the old one's pictures go: hand the freed pages back, so that the
+    // program's size follows what it holds rather than every peak it has had.
+    if (director->runningScene() != lastScene_) {
+        lastScene_ = director->runningScene();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+    if (const auto result = watch_.observe(director->runningScene(), dt)) {
+        // The line says the level is recorded: a record that did not reach the disk says so first.
+        if (eng::SettingsStore::getInstance()->lastFlushFailed())
+            std::fprintf(stderr,
+                         "rivavede3: the record could not be written: the next level line is not kept\n");
+        const std::string line = result->line();
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        ++levels_;
+        checkLevelLine(line);
+    } else {
+        checkLevelLine({});
+    }
+    if (autoplayer_ || replay_) {
+        if (const auto stuck = watchdog_.observe(director->runningScene(), dt)) {
+            std::fprintf(stderr, "rivavede3: stuck: %s\n", stuck->c_str());
+            status_ = kStuck;
+            return false;
         }
     }
+    return true;
+}
+
+int Host::finish() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     if (replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame)) checkLevelLine({}, true);
@@ -398,5 +415,23 @@ int Host::run() {
             return 1;
         }
     }
-    return status;
+    return status_;
+}
+
+int Host::run() {
+    begin();
+    while (step()) {
+        if (paced_) {
+            // Saving power halves the frame rate of screens that never stop moving.
+            constexpr double kPowerSavingInterval = 1.0 / 30;
+            const double normal = eng::Director::getInstance()->animationInterval();
+            const double interval =
+                Player::sharedPlayer()->isPowerSaving ? std::max(normal, kPowerSavingInterval) : normal;
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / ticksPerSecond();
+            const double wait = interval - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    return finish();
 }

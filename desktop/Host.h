@@ -4,6 +4,7 @@
 // recorded, replayed, or played by the autoplayer; each finished level prints one line.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,14 @@ public:
     // that plays itself and gets stuck (Watchdog) ends with kStuck.
     static constexpr int kStuck = 3;
     int run();
+    // The same run a frame at a time, for a host whose caller owns the loop (the browser's
+    // animation callback): begin, then step until it returns false, then finish for the code.
+    void begin();
+    bool step();
+    int finish();
+    // The window hidden or shown as the phone's background or foreground. Each frame does it; a
+    // hidden page gets no frames, so the browser calls it when the page's visibility changes.
+    void followWindowState();
     bool isHeadless() const { return headless_; }
     // None when headless.
     SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
@@ -68,6 +77,10 @@ private:
     eng::Size frame_;
     int tiltX_ = 0, tiltY_ = 0;
     double clock_ = 0;
+    bool fixedStep_ = false;
+    bool paced_ = false;
+    std::uint64_t frameStart_ = 0;
+    int status_ = 0;
     long frameNumber_ = 0;
     long levels_ = 0;
     std::unique_ptr<Autoplayer> autoplayer_;

@@ -2,7 +2,9 @@
 // headless) and launches the game the way the phone's renderer start does.
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
+#ifdef __EMSCRIPTEN__
+#include "scenes/Loading.h"
+#include "web/BrowserLoop.h"
+#endif
 
 #ifndef RV_RESOURCES_DIR
 #define RV_RESOURCES_DIR "Resources"
@@ -29,7 +35,9 @@
 
 namespace {
 
+#ifdef __GLIBC__
 constexpr int kLargeAllocation = 256 * 1024;
+#endif
 // The numbered Puzzle levels, each on a layout of its own.
 constexpr int kPuzzleLevels = 600;
 
@@ -63,13 +71,21 @@ void setWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+void shutDown() {
+    rvShutdownGame();
+    eng::resetSingletons();
+    SDL_Quit();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Sheet pages are large and live as long as a scene. Served by mmap they go back to the system
     // when a scene lets them go; glibc would otherwise raise this threshold after the first such
     // free and keep them in a heap that only grows.
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
     std::string error;
     auto options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -170,11 +186,19 @@ int main(int argc, char** argv) {
     }
 
     FirstScene::choose(*options);
+#ifdef __EMSCRIPTEN__
+    // Sound may start only after the player's first tap; the self-player has no ears.
+    Loading::setWaitsForTap(!host.isAutoplaying());
+#endif
     rvStartGame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 
+#ifdef __EMSCRIPTEN__
+    BrowserLoop::run(host, [](int status) {
+        shutDown();
+        if (status != 0) std::fprintf(stderr, "rivavede3: ended with status %d\n", status);
+    });
+#endif
     const int status = host.run();
-    rvShutdownGame();
-    eng::resetSingletons();
-    SDL_Quit();
+    shutDown();
     return status;
 }

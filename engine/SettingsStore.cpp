@@ -14,6 +14,7 @@ SettingsStore*& instance() {
     static SettingsStore* current = nullptr;
     return current;
 }
+void (*flushedListener)() = nullptr;
 } // namespace
 
 struct SettingsStore::Impl {
@@ -54,6 +55,8 @@ struct SettingsStore::Impl {
         changed.insert(key);
     }
 
+    // Callers pass a lambda, not the reader itself: the browser build's linker mistypes a
+    // function whose address reaches a call made under its exception handling, and traps.
     template <class T, class Convert> T get(const std::string& key, T defaultValue, Convert convert) {
         const SettingsValue* value = find(key);
         if (!value) return defaultValue;
@@ -79,15 +82,15 @@ void SettingsStore::destroyInstance() {
 }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
-    return impl_->get(key, defaultValue, settingAsBool);
+    return impl_->get(key, defaultValue, [](const SettingsValue& value) { return settingAsBool(value); });
 }
 
 int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
-    return impl_->get(key, defaultValue, settingAsInteger);
+    return impl_->get(key, defaultValue, [](const SettingsValue& value) { return settingAsInteger(value); });
 }
 
 float SettingsStore::getFloatForKey(const std::string& key, float defaultValue) {
-    return impl_->get(key, defaultValue, settingAsFloat);
+    return impl_->get(key, defaultValue, [](const SettingsValue& value) { return settingAsFloat(value); });
 }
 
 std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
@@ -123,7 +126,12 @@ bool SettingsStore::flush() {
         return false;
     }
     impl_->changed.clear();
+    if (flushedListener) flushedListener();
     return true;
+}
+
+void SettingsStore::setFlushedListener(void (*listener)()) {
+    flushedListener = listener;
 }
 
 bool SettingsStore::lastFlushFailed() const {

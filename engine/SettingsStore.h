@@ -31,6 +31,8 @@ public:
     // True when every changed key reached the file; on failure the file keeps the old record,
     // the changes stay in memory for the next flush, and the log says why.
     bool flush();
+    // Called after each flush that reached the file: a browser copies it to lasting storage.
+    static void setFlushedListener(void (*listener)());
     // Whether the latest flush that had changes to write failed.
     bool lastFlushFailed() const;
 

@@ -52,7 +52,12 @@ std::vector<Texture2D*> TextureCache::addImages(const std::vector<std::string>& 
     }
     // One file is read on this thread, several side by side on worker threads (falling back to
     // this thread when none can start).
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads, and its std::async does not fall back by itself.
+    const std::launch policy = std::launch::deferred;
+#else
     const std::launch policy = unread.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+#endif
     std::vector<std::future<SDL_Surface*>> reads;
     for (const std::string& path : unread) reads.push_back(std::async(policy, &Texture2D::readFile, path));
     for (size_t i = 0; i < unread.size(); ++i)

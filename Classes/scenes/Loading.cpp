@@ -8,6 +8,7 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsVisibility.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "level/GameParams.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr float kStepInterval = 0.01f;
 constexpr float kStepShare = 0.1f;
 constexpr float kFadeSeconds = 0.6f;
+constexpr int32_t kFadeStep = 10;
+constexpr const char* kFont = "Comfortaa-Bold.ttf";
+constexpr float kTapLineBelowBar = 35;
+constexpr int kTapLineZOrder = 10;
+
+bool& waitsForTap() {
+    static bool waits = false;
+    return waits;
+}
 
 std::function<eng::Scene*()>& nextSceneFactory() {
     static std::function<eng::Scene*()> factory;
@@ -27,6 +37,7 @@ std::function<eng::Scene*()>& nextSceneFactory() {
 
 void forgetNextScene() {
     nextSceneFactory() = nullptr;
+    waitsForTap() = false;
 }
 
 void preload(const std::string& name) {
@@ -37,6 +48,11 @@ void preload(const std::string& name) {
 
 void Loading::setNextSceneFactory(std::function<eng::Scene*()> factory) {
     nextSceneFactory() = std::move(factory);
+    eng::registerSingletonReset(&forgetNextScene);
+}
+
+void Loading::setWaitsForTap(bool waits) {
+    waitsForTap() = waits;
     eng::registerSingletonReset(&forgetNextScene);
 }
 
@@ -55,6 +71,7 @@ bool Loading::init() {
         loadingBar_ = dynamic_cast<FQProgressBar*>(loader->spriteWithUniqueName("loadingBar"));
         ENG_ASSERT(loadingBar_, "the document \"loading\" needs the progress bar \"loadingBar\"");
         step_ = 0;
+        setTouchEnabled(waitsForTap());
         schedule(&Loading::loadResources, kStepInterval);
     }
     showBannerAdJNI(0);
@@ -63,6 +80,23 @@ bool Loading::init() {
 
 void Loading::loadResources(float) {
     unschedule(&Loading::loadResources);
+    if (step_ == kFadeStep && waitsForTap() && !tapped_) {
+        if (!tapLine_) {
+            tapLine_ =
+                eng::LabelTTF::create("Tap to start", kFont, 16, {300, 24}, eng::TextAlignment::Center);
+            if (tapLine_) {
+                // Under the bar, wherever the design puts it.
+                eng::Vec2 at = FQccp(160, 240);
+                if (loadingBar_ && loadingBar_->parent())
+                    at = convertToNodeSpace(
+                        loadingBar_->parent()->convertToWorldSpace(loadingBar_->position()));
+                tapLine_->setPosition({at.x, at.y - kTapLineBelowBar});
+                addChild(tapLine_, kTapLineZOrder);
+            }
+        }
+        schedule(&Loading::loadResources, kStepInterval);
+        return;
+    }
     const int32_t current = step_++;
     switch (current) {
     case 0:
@@ -97,7 +131,8 @@ void Loading::loadResources(float) {
     case 9:
         preload("placeSticker.mp3");
         break;
-    case 10:
+    case kFadeStep:
+        if (tapLine_) tapLine_->setVisible(false);
         if (lh::LevelSprite* fade = loader ? loader->spriteWithUniqueName("fadeOut") : nullptr) {
             fade->setOpacity(0);
             fade->setVisible(true);
@@ -114,6 +149,11 @@ void Loading::loadResources(float) {
     }
     if (loadingBar_) loadingBar_->setValue(loadingBar_->targetValue() + kStepShare);
     schedule(&Loading::loadResources, kStepInterval);
+}
+
+bool Loading::onTouchBegan(eng::Touch*) {
+    tapped_ = true;
+    return true;
 }
 
 void Loading::loadMainMenu() {

@@ -138,11 +138,6 @@ std::string pictureHost() {
 
 } // namespace
 
-bool ProfilePictureDownloader::isValidUserId(const std::string& uid) {
-    return !uid.empty() && uid.size() <= 32 &&
-           std::all_of(uid.begin(), uid.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool ProfilePictureDownloader::completed() {
     return (jobState.load(std::memory_order_acquire) & 1) != 0;
 }

@@ -1,7 +1,9 @@
 // Fetches users' profile pictures into a directory on a worker thread of its own, one
-// "<id>.tmp" renamed to "<id>.jpg" per finished picture.
+// "<id>.tmp" renamed to "<id>.jpg" per finished picture. The web build has no downloader: there
+// a job never starts (web/NoPictureDownloads.cpp).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -25,7 +27,10 @@ public:
     // True once the worker of the latest job has finished.
     static bool completed();
     // Ids become file names and URL paths, so only 1 to 32 decimal digits pass.
-    static bool isValidUserId(const std::string& uid);
+    static bool isValidUserId(const std::string& uid) {
+        return !uid.empty() && uid.size() <= 32 &&
+               std::all_of(uid.begin(), uid.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
 
     // Releasing the object does not stop its worker.
     ~ProfilePictureDownloader() override;

@@ -6,6 +6,7 @@
 #include "common/SceneTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "scenes/Loading.h"
 #include "scenes/MainMenu.h"
 
@@ -42,6 +43,32 @@ TEST_F(LoadingTest, StepsFillTheBarThenFadeToTheNextScene) {
     EXPECT_FLOAT_EQ(loading->loadingBar()->targetValue(), 1.0f);
     EXPECT_EQ(director().runningScene(), scene);
     stepSeconds(0.5f);
+    EXPECT_EQ(director().runningScene(), menu.get());
+}
+
+TEST_F(LoadingTest, WhenSoundWaitsForATapTheBarStaysFullUntilOne) {
+    eng::RefPtr<eng::Scene> menu = eng::Scene::create();
+    Loading::setNextSceneFactory([&] { return menu.get(); });
+    Loading::setWaitsForTap(true);
+    eng::Scene* scene = Loading::scene();
+    run(scene);
+    auto* loading = dynamic_cast<Loading*>(scene->children()[0]);
+    ASSERT_NE(loading, nullptr);
+    stepSeconds(3);
+    ASSERT_EQ(director().runningScene(), scene);
+    EXPECT_FLOAT_EQ(loading->loadingBar()->targetValue(), 1.0f);
+    const auto asking = [&] {
+        const auto& children = loading->children();
+        return std::find_if(children.begin(), children.end(), [](eng::Node* child) {
+                   auto* label = dynamic_cast<eng::LabelTTF*>(child);
+                   return label && label->isVisible() && label->string() == "Tap to start";
+               }) != children.end();
+    };
+    EXPECT_TRUE(asking());
+    tap({160, 240});
+    stepSeconds(0.1f);
+    EXPECT_FALSE(asking());
+    stepSeconds(1);
     EXPECT_EQ(director().runningScene(), menu.get());
 }
 
