@@ -22,7 +22,9 @@ bool writeChunk(FILE* out, const char* kind, const uint8_t* data, std::size_t si
     uint8_t head[8], tail[4];
     put32(head, static_cast<uint32_t>(size));
     std::memcpy(head + 4, kind, 4);
-    put32(tail, libdeflate_crc32(libdeflate_crc32(0, kind, 4), data, size));
+    // libdeflate takes no buffer as a request for the initial value: an empty chunk keeps its kind's.
+    const uint32_t crc = libdeflate_crc32(0, kind, 4);
+    put32(tail, size == 0 ? crc : libdeflate_crc32(crc, data, size));
     return std::fwrite(head, 1, 8, out) == 8 && (size == 0 || std::fwrite(data, 1, size, out) == size) &&
            std::fwrite(tail, 1, 4, out) == 4;
 }
@@ -59,7 +61,7 @@ bool PngWriter::write(const std::string& path, int width, int height,
     std::memcpy(header + 8, format, sizeof format);
 
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
-    const bool written = out && std::fwrite(kSignature, 1, 8, out.get()) == 8 &&
+    const bool written = packedSize > 0 && out && std::fwrite(kSignature, 1, 8, out.get()) == 8 &&
                          writeChunk(out.get(), "IHDR", header, sizeof header) &&
                          writeChunk(out.get(), "IDAT", work.packed.data(), packedSize) &&
                          writeChunk(out.get(), "IEND", nullptr, 0) && std::fflush(out.get()) == 0;
