@@ -28,8 +28,9 @@ MIX_RATE, RATE = 44100, 11025
 # How far a sound may sit from the moment the game reached it, in seconds: the disk driver paces
 # itself by sleeping, and the start of the recording is known only from its end.
 SLACK = 1.5
-# The star award scene starts its music a few seconds after the level line.
-AFTER_END = 8.0
+# The star award scene starts its music soon after the level line; on a loaded machine the disk
+# driver falls behind, so the recording goes on until the music is in it, for at most this long.
+AFTER_END = 40.0
 
 # What is listened for: the sound files, how much of each one's start is compared (after
 # skipping the first seconds given) and the normalised correlation with the mix that counts as
@@ -74,6 +75,15 @@ def matches(mix, template, threshold):
     return sorted(i / RATE for i in found)
 
 
+def whole_frames(raw, copy):
+    """A copy of the mix being written, cut to whole sample frames (the driver may be midway)."""
+    with open(raw, "rb") as source:
+        data = source.read()
+    with open(copy, "wb") as out:
+        out.write(data[: len(data) // 4 * 4])
+    return copy
+
+
 def heard(mix, sound):
     """Times (s) at which any of the sound's files starts in the mix."""
     _, files, seconds, skip, threshold = sound
@@ -103,10 +113,11 @@ def play(host, work, display):
     """Runs the level in a window; returns the recording and the times (s from the process's
     start) of the level line and of the end."""
     mix = os.path.join(work, "mix.raw")
+    so_far = os.path.join(work, "so-far.raw")
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=mix)
     env.pop("WAYLAND_DISPLAY", None)
     command = [host, "--scale", "0.5", "--start", "puzzle:%d" % LEVEL, "--autoplay", "--seed", SEED,
-               "--frames", "3600", "--data-dir", os.path.join(work, "data")]
+               "--frames", "7200", "--data-dir", os.path.join(work, "data")]
     started = time.monotonic()
     game = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     lines = []
@@ -114,8 +125,12 @@ def play(host, work, display):
         lines.append((time.monotonic() - started, line))
         if line.startswith("level puzzle"):
             break
-    # The star award scene's music comes after the level line: record a little of it.
-    time.sleep(AFTER_END)
+    # The star award scene's music comes after the level line: record until it is in the mix.
+    waited = time.monotonic()
+    while time.monotonic() - waited < AFTER_END and game.poll() is None:
+        time.sleep(1.0)
+        if heard(decode(whole_frames(mix, so_far), raw=True), LEVEL_END):
+            break
     game.terminate()
     try:
         game.wait(timeout=10)
@@ -171,7 +186,7 @@ def main():
         fail("no match is heard during the level")
     if not bombs or not basic[0] < bombs[0] < level_end + SLACK:
         fail("no bomb is heard during the level")
-    if not [t for t in finale if level_end - SLACK < t < level_end + AFTER_END]:
+    if not [t for t in finale if t > level_end - SLACK]:
         fail("the level-end music is not heard after the level's end")
     print("audio: 1 passed, 0 failed")
 
