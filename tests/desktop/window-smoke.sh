@@ -13,7 +13,12 @@ source "$(dirname "$0")/xvfb-session.sh" import xclock xprop
 host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
-# The window carries its own icon, for the window manager to show.
+# The window carries its own icon, for the window manager to show (set just after the window
+# appears, so a loaded machine may find it a moment later).
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)" && break
+    sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "FAIL: the window has no icon"; exit 1; }
 # The loading scene comes first; click until the demo behind it answers.
 for _ in $(seq 30); do
