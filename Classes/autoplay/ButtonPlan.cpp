@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -22,8 +21,10 @@
 
 namespace {
 
-// Depth first; stops at the first node `visit` accepts.
-const eng::Node* find(const eng::Node& node, const std::function<bool(const eng::Node&)>& visit) {
+// Depth first; stops at the first node `visit` accepts. A hidden node's subtree is skipped, as
+// nothing in it can be tapped.
+template <class Visit> const eng::Node* find(const eng::Node& node, const Visit& visit) {
+    if (!node.isVisible()) return nullptr;
     if (visit(node)) return &node;
     for (const eng::Node* child : node.children())
         if (const eng::Node* found = find(*child, visit)) return found;
