@@ -76,8 +76,13 @@ void AudioEngine::record(std::string request) {
 
 std::string AudioEngine::locate(const std::string& file) {
     auto* files = FileUtils::getInstance();
+    if (files->searchPaths() != locatedUnder_) {
+        located_.clear();
+        locatedUnder_ = files->searchPaths();
+    }
+    if (const auto found = located_.find(file); found != located_.end()) return found->second;
     std::string path = files->fullPathForFilename(file);
-    if (files->isFileExist(path)) return path;
+    if (files->isFileExist(path)) return located_[file] = path;
     if (reportedMissing_.insert(file).second)
         logWarning("AudioEngine: sound file %s not found", file.c_str());
     return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +63,10 @@ private:
     std::unique_ptr<Backend> backend_;
     std::vector<std::string> requests_;
     std::set<std::string> reportedMissing_;
+    // Found paths by name, good while the search paths stay those they were found under: a
+    // sound plays many times a second, and each look-up asks the file system once a directory.
+    std::map<std::string, std::string> located_;
+    std::vector<std::string> locatedUnder_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

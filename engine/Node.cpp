@@ -288,9 +288,10 @@ void Node::updateDisplayed(const Node* parent) {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     updateDisplayed(parent_);
-    const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
-    sortChildren();
     const bool drawing = renderer.drawsNextFrame();
+    // Only drawing places anything, so a frame that is not drawn skips the trigonometry.
+    const AffineTransform world = drawing ? parentToWorld.concat(nodeToParentTransform()) : parentToWorld;
+    sortChildren();
     // Drawing never changes the tree, so the children are walked in place.
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)

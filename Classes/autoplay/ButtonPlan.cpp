@@ -1,9 +1,12 @@
 #include "autoplay/ButtonPlan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "FQFramework.x9/ui/FQButton.h"
 #include "autoplay/LevelWatch.h"
@@ -18,12 +21,25 @@
 
 namespace {
 
-// Depth first; stops at the first node `visit` accepts.
-const eng::Node* find(const eng::Node& node, const std::function<bool(const eng::Node&)>& visit) {
+// Depth first; stops at the first node `visit` accepts. A hidden node's subtree is skipped, as
+// nothing in it can be tapped.
+template <class Visit> const eng::Node* find(const eng::Node& node, const Visit& visit) {
+    if (!node.isVisible()) return nullptr;
     if (visit(node)) return &node;
     for (const eng::Node* child : node.children())
         if (const eng::Node* found = find(*child, visit)) return found;
     return nullptr;
+}
+
+// The bot looks at every node of the scene each frame, where a dynamic_cast costs more than the
+// rest of the frame; whether it succeeds depends only on the node's type, so it is asked once a type.
+const lh::LevelSprite* asLevelSprite(const eng::Node& node) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(node);
+    auto entry = std::find_if(known.begin(), known.end(), [type](const auto& k) { return k.first == type; });
+    if (entry == known.end())
+        entry = known.insert(known.end(), {type, dynamic_cast<const lh::LevelSprite*>(&node) != nullptr});
+    return entry->second ? static_cast<const lh::LevelSprite*>(&node) : nullptr;
 }
 
 template <class T> bool holds(eng::Scene* scene) {
@@ -60,30 +76,34 @@ std::optional<eng::Vec2> ButtonPlan::tapPoint(const eng::Node& node) {
     return at;
 }
 
-std::optional<ButtonPlan::Tap> ButtonPlan::named(eng::Scene* scene, const std::string& name,
-                                                 bool button) const {
-    std::optional<eng::Vec2> at;
+std::optional<ButtonPlan::Tap> ButtonPlan::firstButton(eng::Scene* scene,
+                                                       const std::array<std::string, kButtons>& names) {
+    // One walk for all names: the first usable node of each, and of those the earliest name wins.
+    std::size_t best = names.size();
+    eng::Vec2 bestAt;
     find(*scene, [&](const eng::Node& node) {
-        const auto* sprite = dynamic_cast<const lh::LevelSprite*>(&node);
-        if (!sprite || sprite->uniqueName() != name) return false;
-        if (button) {
-            const auto* fq = dynamic_cast<const FQButton*>(sprite);
-            if (!fq || !fq->isEnabled() || !fq->isLive() || fq->isPressed()) return false;
-        }
-        at = tapPoint(node);
-        return at.has_value();
+        const lh::LevelSprite* sprite = asLevelSprite(node);
+        if (!sprite) return false;
+        const auto name =
+            std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(best), sprite->uniqueName());
+        if (name == names.begin() + static_cast<std::ptrdiff_t>(best)) return false;
+        const auto* fq = dynamic_cast<const FQButton*>(sprite);
+        if (!fq || !fq->isEnabled() || !fq->isLive() || fq->isPressed()) return false;
+        const auto at = tapPoint(node);
+        if (!at) return false;
+        best = static_cast<std::size_t>(name - names.begin());
+        bestAt = *at;
+        return best == 0;
     });
-    if (!at) return std::nullopt;
-    return Tap{name, *at};
+    if (best == names.size()) return std::nullopt;
+    return Tap{names[best], bestAt};
 }
 
 std::optional<ButtonPlan::Tap> ButtonPlan::next(eng::Scene* scene) const {
     if (!scene || FQButton::buttonClickLock) return std::nullopt;
     const std::string candy = "dl_candy" + std::to_string(favouriteColour(scene));
     const std::string title = mode_ == GAME_MODE_CLASSIC ? "mm_btnClassic" : "mm_btnPlay";
-    for (const std::string& name :
-         {std::string("lr_btnPlay"), std::string("go_btnOk"), std::string("sa_btnNext"), candy, title})
-        if (auto tap = named(scene, name, true)) return tap;
+    if (auto tap = firstButton(scene, {"lr_btnPlay", "go_btnOk", "sa_btnNext", candy, title})) return tap;
 
     // The selectors' cells are plain sprites named by their number: the stage of the next level,
     // or the newest one open; its next level, or else the first one without three stars.
@@ -94,7 +114,7 @@ std::optional<ButtonPlan::Tap> ButtonPlan::next(eng::Scene* scene) const {
     std::optional<Tap> best;
     int bestValue = 0;
     find(*scene, [&](const eng::Node& node) {
-        const auto* sprite = dynamic_cast<const lh::LevelSprite*>(&node);
+        const lh::LevelSprite* sprite = asLevelSprite(node);
         const std::string name = sprite ? sprite->uniqueName() : std::string();
         if (name.empty() || name.size() > 3 || name.find_first_not_of("0123456789") != std::string::npos)
             return false;

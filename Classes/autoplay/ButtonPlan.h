@@ -3,6 +3,8 @@
 // title's Classic or Play, the newest stage and the next level of the selectors.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,7 +33,9 @@ public:
     static std::optional<eng::Vec2> tapPoint(const eng::Node& node);
 
 private:
-    std::optional<Tap> named(eng::Scene* scene, const std::string& name, bool button) const;
+    static constexpr std::size_t kButtons = 5;
+    // The enabled, visible button on screen whose name comes first in `names`.
+    static std::optional<Tap> firstButton(eng::Scene* scene, const std::array<std::string, kButtons>& names);
 
     int mode_ = 0;
 };

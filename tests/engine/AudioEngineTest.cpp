@@ -10,6 +10,7 @@
 
 #include "common/EngineTest.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -130,6 +131,14 @@ TEST_F(AudioEngineTest, MissingFileIsOneLogLineAndNothingPlays) {
                                                        "AudioEngine: sound file gone.mp3 not found"}));
     EXPECT_EQ(audio()->requests().size(), 4u); // still recorded: they were asked for
     EXPECT_NE(audio()->playEffect("tileDrop.mp3"), 0u);
+}
+
+TEST_F(AudioEngineTest, SoundFoundOnceIsLookedForAgainWhenTheSearchPathsChange) {
+    EXPECT_NE(audio()->playEffect("tileDrop.mp3"), 0u);
+    EXPECT_NE(audio()->playEffect("tileDrop.mp3"), 0u);
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(audio()->playEffect("tileDrop.mp3"), 0u);
+    EXPECT_EQ(log().lines(), Requests{"AudioEngine: sound file tileDrop.mp3 not found"});
 }
 
 class MixerAudioTest : public AudioEngineTest {
