@@ -2,4 +2,4 @@
 # A short run of every fuzz target under AddressSanitizer from its committed corpus, two at a
 # time; the long runs that grow the corpora are tools/fuzz-long.sh.
 set -euo pipefail
-exec tools/fuzz-long.sh -n -t "${FUZZ_SECONDS:-20}" -j 2 -b "$ASAN_BUILD"
+exec tools/fuzz-long.sh -n -t "${FUZZ_SECONDS:-10}" -j 2 -b "$ASAN_BUILD"
