@@ -1,9 +1,35 @@
 #include "engine/FrameDraws.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/ChangedTiles.h"
+#include "engine/TriangleClip.h"
+
 namespace eng {
+namespace {
+// Redrawing most of the frame in pieces costs more than drawing it whole.
+constexpr int kMostChangedShare = 3; // quarters
+} // namespace
+
+bool PixelRect::intersects(const PixelRect& o) const {
+    return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+}
+
+PixelRect PixelRect::intersection(const PixelRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect PixelRect::unionWith(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 bool FrameDraw::sameState(const FrameDraw& other) const {
     return textureId == other.textureId && blend == other.blend && clipped == other.clipped &&
@@ -25,7 +51,16 @@ void FrameDraws::add(const Texture2D* texture, uint64_t textureId, BlendMode ble
     const int firstIndex = static_cast<int>(indices.size());
     for (int i = 0; i < indexCount; ++i)
         indices.push_back(base + addedIndices[i]);
-    draws.push_back({texture, textureId, blend, clipped, clip, firstIndex, indexCount, base, vertexCount});
+    float minX = added[0].x, maxX = added[0].x, minY = added[0].y, maxY = added[0].y;
+    for (int i = 1; i < vertexCount; ++i) {
+        minX = std::min(minX, added[i].x), maxX = std::max(maxX, added[i].x);
+        minY = std::min(minY, added[i].y), maxY = std::max(maxY, added[i].y);
+    }
+    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+    PixelRect bounds{x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
+    if (clipped) bounds = bounds.intersection(clip);
+    draws.push_back(
+        {texture, textureId, blend, clipped, clip, firstIndex, indexCount, base, vertexCount, bounds});
 }
 
 bool FrameDraws::operator==(const FrameDraws& other) const {
@@ -40,6 +75,99 @@ bool FrameDraws::operator==(const FrameDraws& other) const {
     };
     // Draws of the same sizes in the same order sit at the same places of both lists.
     return bytesEqual(indices, other.indices) && bytesEqual(vertices, other.vertices);
+}
+
+PixelRect FrameDraws::triangleBounds(const FrameDraw& draw, int triangle) const {
+    const int* corner = &indices[draw.firstIndex + 3 * triangle];
+    const FrameVertex &a = vertices[corner[0]], &b = vertices[corner[1]], &c = vertices[corner[2]];
+    const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x})));
+    const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
+    const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
+    const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
+    const PixelRect bounds{x0, y0, x1 - x0, y1 - y0};
+    return draw.clipped ? bounds.intersection(draw.clip) : bounds;
+}
+
+bool FrameDraws::trianglesAlike(const FrameDraw& mine, int triangle, const FrameDraws& other,
+                                const FrameDraw& theirs) const {
+    for (int corner = 0; corner < 3; ++corner) {
+        const int at = indices[mine.firstIndex + 3 * triangle + corner];
+        const int otherAt = other.indices[theirs.firstIndex + 3 * triangle + corner];
+        // Indices count from the start of the whole list, which differs when earlier draws did.
+        if (at - mine.firstVertex != otherAt - theirs.firstVertex ||
+            std::memcmp(&vertices[at], &other.vertices[otherAt], sizeof(FrameVertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void FrameDraws::markChanges(const FrameDraw& mine, const FrameDraws& other, const FrameDraw& theirs,
+                             ChangedTiles& tiles) const {
+    const int myTriangles = mine.indexCount / 3, theirTriangles = theirs.indexCount / 3;
+    const int alike = mine.sameState(theirs) ? std::min(myTriangles, theirTriangles) : 0;
+    for (int t = 0; t < alike; ++t)
+        if (!trianglesAlike(mine, t, other, theirs)) {
+            tiles.mark(triangleBounds(mine, t));
+            tiles.mark(other.triangleBounds(theirs, t));
+        }
+    for (int t = alike; t < myTriangles; ++t)
+        tiles.mark(triangleBounds(mine, t));
+    for (int t = alike; t < theirTriangles; ++t)
+        tiles.mark(other.triangleBounds(theirs, t));
+}
+
+std::vector<PixelRect> FrameDraws::changedAreas(const FrameDraws& before, PixelRect whole) const {
+    if (clear != before.clear) return {whole};
+    ChangedTiles tiles(whole);
+    // Draws are paired in order: the same number pair one for one, otherwise from both ends while
+    // they are drawn the same way. A pixel that no changed triangle of either frame touches is then
+    // drawn by the same triangles in the same order.
+    const std::size_t mine = draws.size(), theirs = before.draws.size();
+    std::size_t head = std::min(mine, theirs), tail = 0;
+    if (mine != theirs) {
+        head = 0;
+        while (head < std::min(mine, theirs) && draws[head].sameState(before.draws[head]))
+            ++head;
+        while (tail < std::min(mine, theirs) - head &&
+               draws[mine - 1 - tail].sameState(before.draws[theirs - 1 - tail]))
+            ++tail;
+    }
+    for (std::size_t i = 0; i < head; ++i)
+        markChanges(draws[i], before, before.draws[i], tiles);
+    for (std::size_t i = 1; i <= tail; ++i)
+        markChanges(draws[mine - i], before, before.draws[theirs - i], tiles);
+    for (std::size_t i = head; i < mine - tail; ++i)
+        tiles.mark(draws[i].bounds);
+    for (std::size_t i = head; i < theirs - tail; ++i)
+        tiles.mark(before.draws[i].bounds);
+    if (!tiles.any()) return {};
+    std::vector<PixelRect> areas = tiles.areas();
+    long changed = 0;
+    for (const PixelRect& area : areas)
+        changed += static_cast<long>(area.w) * area.h;
+    if (changed * 4 > static_cast<long>(whole.w) * whole.h * kMostChangedShare) return {whole};
+    return areas;
+}
+
+void FrameDraws::appendClippedTriangles(const FrameDraw& draw, std::span<const PixelRect> areas,
+                                        std::vector<FrameVertex>& out) const {
+    for (int t = 0; t < draw.indexCount / 3; ++t) {
+        const PixelRect bounds = triangleBounds(draw, t);
+        const int* corner = &indices[draw.firstIndex + 3 * t];
+        const FrameVertex triangle[3] = {vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]};
+        for (const PixelRect& area : areas) {
+            if (!bounds.intersects(area)) continue;
+            // A triangle inside one area goes as it is: only cut ones get new corners.
+            if (bounds.intersection(area) == bounds) {
+                out.insert(out.end(), triangle, triangle + 3);
+                break;
+            }
+            FrameVertex polygon[kMostClippedCorners];
+            const int count = clipTriangle(triangle, area, polygon);
+            for (int i = 1; i + 1 < count; ++i)
+                out.insert(out.end(), {polygon[0], polygon[i], polygon[i + 1]});
+        }
+    }
 }
 
 } // namespace eng

@@ -1,8 +1,10 @@
 // A frame's draws as the SDL backend gathers them before handing them to SDL: vertices already in
-// SDL's frame pixels (y down), one entry a drawTriangles call, so that two frames can be compared.
+// SDL's frame pixels (y down), one entry a drawTriangles call, so that two frames can be compared
+// and only where they differ drawn again.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -10,12 +12,18 @@
 
 namespace eng {
 
+class ChangedTiles;
 class Texture2D;
 
 // Pixels of the frame, y down.
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
+    bool intersects(const PixelRect& o) const;
+    PixelRect intersection(const PixelRect& o) const;
+    // The smallest rectangle holding both.
+    PixelRect unionWith(const PixelRect& o) const;
+    PixelRect inflated(int by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -33,6 +41,7 @@ struct FrameDraw {
     PixelRect clip;
     int firstIndex, indexCount;
     int firstVertex, vertexCount;
+    PixelRect bounds; // every pixel the draw can touch, within its clip
     // Same texture, blend and clip: the two can go to SDL as one call.
     bool sameState(const FrameDraw& other) const;
 };
@@ -48,6 +57,22 @@ struct FrameDraws {
              const FrameVertex* vertices, int vertexCount, const int* indices, int indexCount);
     // The same picture drawn the same way.
     bool operator==(const FrameDraws& other) const;
+    // A few rectangles within `whole` outside which this frame shows what `before` showed; none
+    // when the two are equal, `whole` when they may differ anywhere.
+    std::vector<PixelRect> changedAreas(const FrameDraws& before, PixelRect whole) const;
+
+    // Appends the parts of the draw's triangles inside the areas (which must not overlap), three
+    // corners a triangle.
+    void appendClippedTriangles(const FrameDraw& draw, std::span<const PixelRect> areas,
+                                std::vector<FrameVertex>& out) const;
+
+private:
+    PixelRect triangleBounds(const FrameDraw& draw, int triangle) const;
+    bool trianglesAlike(const FrameDraw& mine, int triangle, const FrameDraws& other,
+                        const FrameDraw& theirs) const;
+    // Marks the triangles of one draw and its counterpart of another frame that differ.
+    void markChanges(const FrameDraw& mine, const FrameDraws& other, const FrameDraw& theirs,
+                     ChangedTiles& tiles) const;
 };
 
 } // namespace eng

@@ -17,6 +17,23 @@ static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed t
 SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
+
+// Whether the back buffer still holds a frame after presenting it. Drivers that copy the frame
+// out keep it; drivers that flip between buffers hand back an older frame or nothing defined.
+bool keepsBackBuffer(SDL_Renderer* renderer) {
+    // Two shades a hair off black, so the window's first frames look as a cleared one does.
+    constexpr Uint8 kMarks[2][3] = {{0, 0, 1}, {0, 1, 0}};
+    for (const auto& mark : kMarks) {
+        SDL_SetRenderDrawColor(renderer, mark[0], mark[1], mark[2], 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    Uint8 pixel[4] = {};
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel) != 0)
+        return false;
+    return pixel[0] == kMarks[1][0] && pixel[1] == kMarks[1][1] && pixel[2] == kMarks[1][2];
+}
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels, Offscreen kind) {
@@ -53,6 +70,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createAcceleratedOffscreen(Size frameP
         SDL_CreateTexture(result->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!result->targetTexture_ || SDL_SetRenderTarget(result->renderer_, result->targetTexture_) != 0)
         return nullptr;
+    result->keepsPicture_ = true;
     return result;
 }
 
@@ -75,6 +93,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         logError("SdlRenderer: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    result->keepsPicture_ = keepsBackBuffer(result->renderer_);
+    log("SdlRenderer: the window %s its picture between frames", result->keepsPicture_ ? "keeps" : "loses");
     // The frame keeps its pixel size; SDL scales it (and the mouse) to the window.
     SDL_RenderSetLogicalSize(result->renderer_, static_cast<int>(framePixels.width),
                              static_cast<int>(framePixels.height));
@@ -109,10 +129,22 @@ void SdlRenderer::endFrame() {
 bool SdlRenderer::submit() {
     if (shownValid_ && frame_ == shown_) return false;
     readBackStale_ = true;
+    const PixelRect whole{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)};
+    const std::vector<PixelRect> areas =
+        shownValid_ && keepsPicture_ ? frame_.changedAreas(shown_, whole) : std::vector<PixelRect>{whole};
+    if (areas.size() == 1 && areas[0] == whole)
+        drawWhole();
+    else if (!areas.empty())
+        drawAreas(areas);
+    std::swap(frame_, shown_);
+    shownValid_ = true;
+    return true;
+}
+
+void SdlRenderer::drawWhole() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
     SDL_RenderClear(renderer_);
-    const FrameVertex* vertices = frame_.vertices.data();
     const auto& draws = frame_.draws;
     for (std::size_t i = 0; i < draws.size();) {
         // Neighbours in the same state join one call; the software backend pairs triangles into
@@ -120,24 +152,55 @@ bool SdlRenderer::submit() {
         std::size_t end = i + 1;
         while (end < draws.size() && draws[end].sameState(draws[i]) && draws[end - 1].indexCount % 6 == 0)
             ++end;
-        const FrameDraw& first = draws[i];
-        const int indexCount = draws[end - 1].firstIndex + draws[end - 1].indexCount - first.firstIndex;
+        const int firstIndex = draws[i].firstIndex;
+        const int indexCount = draws[end - 1].firstIndex + draws[end - 1].indexCount - firstIndex;
+        drawCall(draws[i], frame_.vertices, frame_.indices.data() + firstIndex, indexCount);
         i = end;
-        SDL_Texture* texture = first.texture ? backendTexture(*first.texture) : nullptr;
-        // SDL takes an empty clip for none.
-        if ((first.textureId && !texture) || (first.clipped && first.clip.empty())) continue;
-        const SDL_Rect clip{first.clip.x, first.clip.y, first.clip.w, first.clip.h};
-        SDL_RenderSetClipRect(renderer_, first.clipped ? &clip : nullptr);
-        if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(first.blend));
-        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(first.blend));
-        SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, sizeof(FrameVertex),
-                              reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(FrameVertex),
-                              &vertices[0].u, sizeof(FrameVertex), static_cast<int>(frame_.vertices.size()),
-                              frame_.indices.data() + first.firstIndex, indexCount, sizeof(int));
     }
-    std::swap(frame_, shown_);
-    shownValid_ = true;
-    return true;
+}
+
+void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
+    // The areas are cleared and drawn over in one pass, with each call's triangles cut to them:
+    // a call costs the rasteriser far more than a few more corners do.
+    std::vector<SDL_Rect> fills;
+    PixelRect reach;
+    for (const PixelRect& area : areas) {
+        fills.push_back({area.x, area.y, area.w, area.h});
+        reach = reach.unionWith(area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(renderer_, fills.data(), static_cast<int>(fills.size()));
+    const auto& draws = frame_.draws;
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t end = i + 1;
+        while (end < draws.size() && draws[end].sameState(draws[i]))
+            ++end;
+        areaVertices_.clear();
+        for (std::size_t d = i; d < end; ++d)
+            if (draws[d].bounds.intersects(reach))
+                frame_.appendClippedTriangles(draws[d], areas, areaVertices_);
+        if (!areaVertices_.empty())
+            drawCall(draws[i], areaVertices_, nullptr, static_cast<int>(areaVertices_.size()));
+        i = end;
+    }
+}
+
+void SdlRenderer::drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices,
+                           const int* indices, int count) {
+    SDL_Texture* texture = state.texture ? backendTexture(*state.texture) : nullptr;
+    // SDL takes an empty clip for none.
+    if ((state.textureId && !texture) || (state.clipped && state.clip.empty())) return;
+    const SDL_Rect clip{state.clip.x, state.clip.y, state.clip.w, state.clip.h};
+    SDL_RenderSetClipRect(renderer_, state.clipped ? &clip : nullptr);
+    if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(state.blend));
+    const FrameVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer_, texture, &first.x, sizeof(FrameVertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(FrameVertex), &first.u,
+                          sizeof(FrameVertex), static_cast<int>(vertices.size()), indices,
+                          indices ? count : 0, sizeof(int));
 }
 
 void SdlRenderer::applyScissor(bool clipped, const Rect& r) {

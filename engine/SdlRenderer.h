@@ -2,7 +2,8 @@
 // as PNG. Frame pixels have their origin at the bottom-left here as everywhere in the engine;
 // the flip to SDL's top-left origin happens only inside this class.
 // A frame's draws are gathered and handed to SDL at its end: a frame equal to the one shown is
-// not drawn again, and neighbouring draws of one texture go to SDL as one geometry call.
+// not drawn again, neighbouring draws of one texture go to SDL as one geometry call, and a window
+// whose back buffer outlives a present gets only the areas that changed drawn again.
 #pragma once
 
 #include <memory>
@@ -71,6 +72,13 @@ private:
     SdlRenderer() = default;
     // Draws the gathered frame, unless it equals the one shown; true when it drew.
     bool submit();
+    void drawWhole();
+    // Draws the frame again only inside the areas, which must not overlap.
+    void drawAreas(const std::vector<PixelRect>& areas);
+    // One geometry call in the texture, blend and clip of `state`; no indices draws the vertices
+    // three a triangle.
+    void drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices, const int* indices,
+                  int count);
     SDL_Texture* backendTexture(const Texture2D& texture);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);
     // The frame's pixels in memory (the target itself for software, a read-back otherwise).
@@ -89,10 +97,13 @@ private:
     bool clipped_ = false;
     PixelRect clip_;
     std::vector<FrameVertex> scratch_;
+    std::vector<FrameVertex> areaVertices_;
     // This frame's draws, and those of the frame on screen.
     FrameDraws frame_, shown_;
     bool shownValid_ = false;
     bool drewLast_ = false;
+    // The window still holds the last frame after presenting it (not so on every driver).
+    bool keepsPicture_ = false;
 };
 
 } // namespace eng

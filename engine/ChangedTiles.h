@@ -1,0 +1,32 @@
+// The parts of a frame that changed, gathered on a coarse grid of tiles so that many small
+// changes (a sky of drifting stars) become a few rectangles to draw again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/FrameDraws.h"
+
+namespace eng {
+
+class ChangedTiles {
+public:
+    // At most this many tile columns, so that a row of tiles is one word.
+    static constexpr int kMostColumns = 32;
+    static constexpr int kSmallestTile = 16;
+
+    explicit ChangedTiles(PixelRect whole);
+    // Every tile the rectangle touches changed (its parts outside the frame are ignored).
+    void mark(const PixelRect& changed);
+    bool any() const;
+    // The marked tiles as rectangles within the frame: runs of a row, joined with the same runs of
+    // the rows below.
+    std::vector<PixelRect> areas() const;
+
+private:
+    PixelRect whole_;
+    int tile_ = kSmallestTile;
+    std::vector<uint32_t> rows_;
+};
+
+} // namespace eng

@@ -1,0 +1,170 @@
+// Drawing again only where a frame changed: the changed tiles, the cutting of triangles to them,
+// and a frame drawn in pieces over the last one that must equal the same frame drawn whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "RenderFixtures.h"
+#include "engine/ChangedTiles.h"
+#include "engine/DrawNode.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TriangleClip.h"
+
+namespace rvtest {
+namespace {
+
+using eng::PixelRect;
+
+long areaOf(const std::vector<PixelRect>& areas) {
+    long sum = 0;
+    for (const PixelRect& area : areas)
+        sum += static_cast<long>(area.w) * area.h;
+    return sum;
+}
+
+bool overlapAny(const std::vector<PixelRect>& areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            if (areas[i].intersects(areas[j])) return true;
+    return false;
+}
+
+TEST(ChangedTilesTest, MarksBecomeFewDisjointTileRectangles) {
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> marks;
+        std::vector<PixelRect> areas;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{20, 0, 20, 20}}},
+        {"a run of tiles down the rows is one rectangle", {{0, 0, 30, 70}}, {{0, 0, 40, 80}}},
+        {"the last tiles stop at the frame", {{630, 950, 40, 40}}, {{620, 940, 20, 20}}},
+        {"outside the frame is nothing", {{-50, -50, 10, 10}, {700, 0, 5, 5}}, {}},
+        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 100, 640, 20}}},
+    };
+    for (const Case& c : cases) {
+        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 20 pixels
+        for (const PixelRect& mark : c.marks)
+            tiles.mark(mark);
+        EXPECT_EQ(tiles.any(), !c.marks.empty() && !c.areas.empty()) << c.what;
+        EXPECT_EQ(tiles.areas(), c.areas) << c.what;
+    }
+    // An L of marks: the rows that differ stay apart, and nothing is covered twice.
+    eng::ChangedTiles tiles({0, 0, 640, 960});
+    tiles.mark({0, 0, 100, 20});
+    tiles.mark({0, 20, 20, 100});
+    const auto areas = tiles.areas();
+    EXPECT_FALSE(overlapAny(areas));
+    EXPECT_EQ(areaOf(areas), 100 * 20 + 20 * 100);
+}
+
+eng::FrameVertex corner(float x, float y, float u, float v, uint8_t red) {
+    return {x, y, {red, 0, 0, 255}, u, v};
+}
+
+TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
+    // A right triangle over the square (0,0)-(10,10) with u = x / 10, v = y / 10, red = 25.5 x.
+    const eng::FrameVertex triangle[3] = {corner(0, 0, 0, 0, 0), corner(10, 0, 1, 0, 255),
+                                          corner(0, 10, 0, 1, 0)};
+    eng::FrameVertex polygon[eng::kMostClippedCorners];
+    ASSERT_EQ(eng::clipTriangle(triangle, {0, 0, 20, 20}, polygon), 3) << "inside: as it was";
+
+    const int count = eng::clipTriangle(triangle, {2, 2, 4, 4}, polygon);
+    ASSERT_GE(count, 3);
+    double area = 0;
+    for (int i = 0; i < count; ++i) {
+        const eng::FrameVertex& a = polygon[i];
+        const eng::FrameVertex& b = polygon[(i + 1) % count];
+        area += a.x * b.y - b.x * a.y;
+        EXPECT_GE(a.x, 2);
+        EXPECT_LE(a.x, 6);
+        EXPECT_GE(a.y, 2);
+        EXPECT_LE(a.y, 6);
+        EXPECT_NEAR(a.u, a.x / 10, 1e-5);
+        EXPECT_NEAR(a.v, a.y / 10, 1e-5);
+        EXPECT_NEAR(a.color.r, 25.5 * a.x, 1);
+    }
+    // The square (2,2)-(6,6) less its corner beyond x + y = 10: 16 - 2.
+    EXPECT_NEAR(std::abs(area) / 2, 14, 1e-4);
+
+    EXPECT_EQ(eng::clipTriangle(triangle, {8, 8, 4, 4}, polygon), 0) << "beyond the long side";
+    EXPECT_EQ(eng::clipTriangle(triangle, {20, 0, 4, 4}, polygon), 0) << "beside it";
+}
+
+// In a frame that keeps its picture, each step draws only what changed; drawing the same frame
+// whole afterwards must give the same pixels.
+class ChangedAreasRenderTest : public OffscreenSceneTest {
+protected:
+    eng::SdlRenderer::Offscreen offscreenKind() const override {
+        return eng::SdlRenderer::Offscreen::Accelerated;
+    }
+
+    std::vector<uint8_t> pixels() {
+        const auto rows = frame().frameRows();
+        std::vector<uint8_t> copy;
+        for (int y = 0; y < rows.height; ++y)
+            copy.insert(copy.end(), rows.pixels + y * rows.pitch,
+                        rows.pixels + y * rows.pitch + rows.width * 4);
+        return copy;
+    }
+};
+
+TEST_F(ChangedAreasRenderTest, PiecesDrawnOverTheLastFrameEqualTheFrameDrawnWhole) {
+    auto* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create({20, 40, 200, 255}), -10);
+    auto* backdrop = eng::Sprite::createWithTexture(
+        quarteredTexture(64, {255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 128}, {255, 255, 255, 255}));
+    backdrop->setPosition(160, 240);
+    scene->addChild(backdrop);
+    std::vector<eng::Sprite*> movers;
+    for (int i = 0; i < 6; ++i) {
+        auto* mover = eng::Sprite::createWithTexture(solidTexture(30, 30, {255, 255, 255, 200}));
+        mover->setPosition(40.0f + 45 * i, 100.0f + 50 * i);
+        scene->addChild(mover);
+        movers.push_back(mover);
+    }
+    auto* shapes = eng::DrawNode::create();
+    scene->addChild(shapes);
+    run(scene);
+    ASSERT_TRUE(frame().drewLastFrame());
+
+    for (int round = 0; round < 12; ++round) {
+        // Some move a fraction of a pixel, some turn, one comes and goes, the shapes change.
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            movers[i]->setPosition(movers[i]->position() + eng::Vec2(0.37f * (i + 1), -0.6f));
+            if (i % 2) movers[i]->setRotation(movers[i]->rotation() + 7);
+        }
+        movers[3]->setVisible(round % 3 != 0);
+        movers[4]->setOpacity(static_cast<uint8_t>(255 - round * 15));
+        shapes->clear();
+        // A cut edge is the same line only to the rasteriser's precision, so a pixel centre lying
+        // exactly on it may fall to either side: these corners keep edges off pixel centres.
+        const eng::Vec2 triangle[] = {
+            {200.1f + round, 300.2f}, {260.3f, 310.1f + 2 * round}, {230.2f, 380.3f}};
+        shapes->drawPolygon(triangle, {1, 0.5f, 0, 0.7f}, 0, {});
+        step();
+        ASSERT_TRUE(frame().drewLastFrame());
+        const std::vector<uint8_t> inPieces = pixels();
+        frame().invalidate();
+        step();
+        const std::vector<uint8_t> whole = pixels();
+        ASSERT_EQ(inPieces.size(), whole.size());
+        int worst = 0;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const int difference = std::abs(inPieces[i] - whole[i]);
+            worst = std::max(worst, difference);
+            differing += difference > 0;
+        }
+        // Cut triangles interpolate their corners anew: a level of rounding at most, and rarely.
+        EXPECT_LE(worst, 2) << "round " << round;
+        EXPECT_LT(differing, whole.size() / 1000) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace rvtest
