@@ -20,6 +20,7 @@
 #include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "player/Player.h"
 
@@ -363,6 +364,7 @@ bool Host::step() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - frameStart_) / ticksPerSecond();
     frameStart_ = now;
+    if (paced_ && frameNumber_ > 0 && elapsed > 1.5 * frameInterval()) ++framesLate_;
     const float dt = fixedStep_ ? kFixedStep : std::min(static_cast<float>(elapsed), kLongestStep);
     clock_ += dt;
     const std::string screenshot = screenshotDue();
@@ -405,6 +407,7 @@ bool Host::step() {
 int Host::finish() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    if (paced_) eng::log("Host: %ld frames, %ld of them late", frameNumber_, framesLate_);
     if (replay_ && frameNumber_ >= static_cast<long>(replay_->endFrame)) checkLevelLine({}, true);
     if (record_) {
         record_->endFrame = static_cast<unsigned long>(frameNumber_);
@@ -418,18 +421,20 @@ int Host::finish() {
     return status_;
 }
 
+double Host::frameInterval() const {
+    // Saving power halves the frame rate of screens that never stop moving.
+    constexpr double kPowerSavingInterval = 1.0 / 30;
+    const double normal = eng::Director::getInstance()->animationInterval();
+    return Player::sharedPlayer()->isPowerSaving ? std::max(normal, kPowerSavingInterval) : normal;
+}
+
 int Host::run() {
     begin();
     while (step()) {
         if (paced_) {
-            // Saving power halves the frame rate of screens that never stop moving.
-            constexpr double kPowerSavingInterval = 1.0 / 30;
-            const double normal = eng::Director::getInstance()->animationInterval();
-            const double interval =
-                Player::sharedPlayer()->isPowerSaving ? std::max(normal, kPowerSavingInterval) : normal;
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / ticksPerSecond();
-            const double wait = interval - spent;
+            const double wait = frameInterval() - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }

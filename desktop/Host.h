@@ -60,6 +60,8 @@ private:
     std::string screenshotDue() const;
     void saveOffscreenFrame(const std::string& path) const;
     bool finished() const;
+    // The time a frame has: the director's, or a 30th of a second when saving power.
+    double frameInterval() const;
     // Records the check of a level line (empty: no line this frame), or compares it with the
     // replayed recording's and says once where the two part; at the replay's end every check
     // must have come.
@@ -82,6 +84,8 @@ private:
     std::uint64_t frameStart_ = 0;
     int status_ = 0;
     long frameNumber_ = 0;
+    // Frames that came more than half a frame after their time: what a player sees stutter.
+    long framesLate_ = 0;
     long levels_ = 0;
     std::unique_ptr<Autoplayer> autoplayer_;
     std::unique_ptr<AutoplayDevice> autoplayDevice_;

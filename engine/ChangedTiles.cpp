@@ -17,15 +17,14 @@ void ChangedTiles::mark(const PixelRect& changed) {
     const int lastColumn = (inside.x + inside.w - 1 - whole_.x) / tile_;
     const int firstRow = (inside.y - whole_.y) / tile_;
     const int lastRow = (inside.y + inside.h - 1 - whole_.y) / tile_;
-    const uint32_t span =
-        (lastColumn - firstColumn + 1 == 32 ? ~0u : (1u << (lastColumn - firstColumn + 1)) - 1u)
-        << firstColumn;
+    const int count = lastColumn - firstColumn + 1;
+    const uint64_t span = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << firstColumn;
     for (int row = firstRow; row <= lastRow; ++row)
         rows_[static_cast<std::size_t>(row)] |= span;
 }
 
 bool ChangedTiles::any() const {
-    return std::any_of(rows_.begin(), rows_.end(), [](uint32_t row) { return row != 0; });
+    return std::any_of(rows_.begin(), rows_.end(), [](uint64_t row) { return row != 0; });
 }
 
 std::vector<PixelRect> ChangedTiles::areas() const {
@@ -36,10 +35,10 @@ std::vector<PixelRect> ChangedTiles::areas() const {
     std::vector<Run> done, open;
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         std::vector<Run> next;
-        for (uint32_t bits = rows_[static_cast<std::size_t>(row)]; bits != 0;) {
+        for (uint64_t bits = rows_[static_cast<std::size_t>(row)]; bits != 0;) {
             const int first = std::countr_zero(bits);
             const int count = std::countr_one(bits >> first);
-            bits &= count + first >= 32 ? 0u : ~0u << (first + count);
+            bits &= count + first >= 64 ? 0 : ~uint64_t{0} << (first + count);
             // The same run in the row above grows down; any other starts afresh.
             auto above = std::find_if(open.begin(), open.end(),
                                       [&](const Run& r) { return r.first == first && r.count == count; });

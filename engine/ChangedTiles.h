@@ -12,8 +12,8 @@ namespace eng {
 class ChangedTiles {
 public:
     // At most this many tile columns, so that a row of tiles is one word.
-    static constexpr int kMostColumns = 32;
-    static constexpr int kSmallestTile = 16;
+    static constexpr int kMostColumns = 64;
+    static constexpr int kSmallestTile = 8;
 
     explicit ChangedTiles(PixelRect whole);
     // Every tile the rectangle touches changed (its parts outside the frame are ignored).
@@ -26,7 +26,7 @@ public:
 private:
     PixelRect whole_;
     int tile_ = kSmallestTile;
-    std::vector<uint32_t> rows_;
+    std::vector<uint64_t> rows_;
 };
 
 } // namespace eng

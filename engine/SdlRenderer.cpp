@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -80,6 +81,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         logError("SdlRenderer: no video: %s", SDL_GetError());
         return nullptr;
     }
+    // Mesa's software rasteriser starts a thread a core by default: for frames drawn again in
+    // small parts their hand-overs cost more CPU than they save. The player's own choice stands.
+    setenv("LP_NUM_THREADS", "1", 0);
     std::unique_ptr<SdlRenderer> result(new SdlRenderer);
     result->size_ = framePixels;
     const int w = static_cast<int>(std::lround(framePixels.width * scale));

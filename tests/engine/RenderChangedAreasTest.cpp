@@ -40,14 +40,14 @@ TEST(ChangedTilesTest, MarksBecomeFewDisjointTileRectangles) {
         std::vector<PixelRect> areas;
     } cases[] = {
         {"nothing", {}, {}},
-        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{20, 0, 20, 20}}},
-        {"a run of tiles down the rows is one rectangle", {{0, 0, 30, 70}}, {{0, 0, 40, 80}}},
-        {"the last tiles stop at the frame", {{630, 950, 40, 40}}, {{620, 940, 20, 20}}},
+        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{20, 0, 10, 10}}},
+        {"a run of tiles down the rows is one rectangle", {{0, 0, 25, 65}}, {{0, 0, 30, 70}}},
+        {"the last tiles stop at the frame", {{635, 955, 40, 40}}, {{630, 950, 10, 10}}},
         {"outside the frame is nothing", {{-50, -50, 10, 10}, {700, 0, 5, 5}}, {}},
-        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 100, 640, 20}}},
+        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 100, 640, 10}}},
     };
     for (const Case& c : cases) {
-        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 20 pixels
+        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 10 pixels
         for (const PixelRect& mark : c.marks)
             tiles.mark(mark);
         EXPECT_EQ(tiles.any(), !c.marks.empty() && !c.areas.empty()) << c.what;
