@@ -63,18 +63,32 @@ void FrameDraws::add(const Texture2D* texture, uint64_t textureId, BlendMode ble
         {texture, textureId, blend, clipped, clip, firstIndex, indexCount, base, vertexCount, bounds});
 }
 
-bool FrameDraws::operator==(const FrameDraws& other) const {
+bool FrameDraws::sameLayout(const FrameDraws& other) const {
     if (clear != other.clear || draws.size() != other.draws.size()) return false;
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const FrameDraw& a = draws[i];
         const FrameDraw& b = other.draws[i];
         if (!a.sameState(b) || a.indexCount != b.indexCount || a.vertexCount != b.vertexCount) return false;
     }
-    auto bytesEqual = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
-    };
     // Draws of the same sizes in the same order sit at the same places of both lists.
-    return bytesEqual(indices, other.indices) && bytesEqual(vertices, other.vertices);
+    return indices == other.indices && vertices.size() == other.vertices.size();
+}
+
+bool FrameDraws::operator==(const FrameDraws& other) const {
+    return sameLayout(other) &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(FrameVertex)) == 0;
+}
+
+bool FrameDraws::movedLessThan(const FrameDraws& other, float shift) const {
+    if (!sameLayout(other)) return false;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const FrameVertex& a = vertices[i];
+        const FrameVertex& b = other.vertices[i];
+        if (a.color != b.color || a.u != b.u || a.v != b.v || std::abs(a.x - b.x) > shift ||
+            std::abs(a.y - b.y) > shift)
+            return false;
+    }
+    return true;
 }
 
 PixelRect FrameDraws::triangleBounds(const FrameDraw& draw, int triangle) const {

@@ -57,6 +57,8 @@ struct FrameDraws {
              const FrameVertex* vertices, int vertexCount, const int* indices, int indexCount);
     // The same picture drawn the same way.
     bool operator==(const FrameDraws& other) const;
+    // The same but for corners that moved by no more than `shift` pixels either way.
+    bool movedLessThan(const FrameDraws& other, float shift) const;
     // A few rectangles within `whole` outside which this frame shows what `before` showed; none
     // when the two are equal, `whole` when they may differ anywhere.
     std::vector<PixelRect> changedAreas(const FrameDraws& before, PixelRect whole) const;
@@ -67,6 +69,8 @@ struct FrameDraws {
                                 std::vector<FrameVertex>& out) const;
 
 private:
+    // The same draws of the same sizes in the same order, wherever their corners are.
+    bool sameLayout(const FrameDraws& other) const;
     PixelRect triangleBounds(const FrameDraw& draw, int triangle) const;
     bool trianglesAlike(const FrameDraw& mine, int triangle, const FrameDraws& other,
                         const FrameDraw& theirs) const;

@@ -131,7 +131,12 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::submit() {
-    if (shownValid_ && frame_ == shown_) return false;
+    // In a window a shift of a fraction of a pixel is not worth a frame: slow motion (a swinging
+    // candy, a breathing button) is shown in steps of that size instead of every frame.
+    constexpr float kUnseenShift = 0.5f;
+    if (shownValid_ &&
+        (frame_ == shown_ || (window_ && !targetTexture_ && frame_.movedLessThan(shown_, kUnseenShift))))
+        return false;
     readBackStale_ = true;
     const PixelRect whole{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)};
     const std::vector<PixelRect> areas =

@@ -95,6 +95,38 @@ TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
     EXPECT_EQ(eng::clipTriangle(triangle, {20, 0, 4, 4}, polygon), 0) << "beside it";
 }
 
+TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
+    const eng::FrameVertex square[4] = {corner(10, 10, 0, 0, 9), corner(20, 10, 1, 0, 9),
+                                        corner(20, 20, 1, 1, 9), corner(10, 20, 0, 1, 9)};
+    const int split[6] = {0, 1, 2, 0, 2, 3};
+    auto frameWith = [&](auto change) {
+        eng::FrameVertex corners[4];
+        std::copy(std::begin(square), std::end(square), corners);
+        change(corners[2]);
+        eng::FrameDraws frame;
+        frame.reset({0, 0, 0, 255});
+        frame.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, corners, 4, split, 6);
+        return frame;
+    };
+    const eng::FrameDraws shown = frameWith([](eng::FrameVertex&) {});
+    struct Case {
+        const char* what;
+        eng::FrameDraws frame;
+        bool unmoved;
+    } cases[] = {
+        {"the same", shown, true},
+        {"a corner shifted by less", frameWith([](eng::FrameVertex& v) { v.x += 0.4f, v.y -= 0.4f; }), true},
+        {"a corner shifted by more", frameWith([](eng::FrameVertex& v) { v.y += 0.6f; }), false},
+        {"another colour", frameWith([](eng::FrameVertex& v) { v.color.a = 254; }), false},
+        {"another part of the texture", frameWith([](eng::FrameVertex& v) { v.u = 0.99f; }), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.frame.movedLessThan(shown, 0.5f), c.unmoved) << c.what;
+    eng::FrameDraws more = shown;
+    more.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, square, 4, split, 6);
+    EXPECT_FALSE(more.movedLessThan(shown, 0.5f)) << "a draw more";
+}
+
 // In a frame that keeps its picture, each step draws only what changed; drawing the same frame
 // whole afterwards must give the same pixels.
 class ChangedAreasRenderTest : public OffscreenSceneTest {
