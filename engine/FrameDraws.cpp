@@ -165,21 +165,33 @@ std::vector<PixelRect> FrameDraws::changedAreas(const FrameDraws& before, PixelR
 
 void FrameDraws::appendClippedTriangles(const FrameDraw& draw, std::span<const PixelRect> areas,
                                         std::vector<FrameVertex>& out) const {
-    for (int t = 0; t < draw.indexCount / 3; ++t) {
-        const PixelRect bounds = triangleBounds(draw, t);
-        const int* corner = &indices[draw.firstIndex + 3 * t];
-        const FrameVertex triangle[3] = {vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]};
+    const bool quads = draw.indexCount % 6 == 0;
+    for (int t = 0; t < draw.indexCount / 3; t += quads ? 2 : 1) {
+        PixelRect bounds = triangleBounds(draw, t);
+        if (quads) bounds = bounds.unionWith(triangleBounds(draw, t + 1));
+        const int* first = &indices[draw.firstIndex + 3 * t];
+        FrameVertex corners[6];
+        for (int i = 0; i < (quads ? 6 : 3); ++i)
+            corners[i] = vertices[first[i]];
+        const std::optional<UprightQuad> quad = quads ? UprightQuad::of(corners) : std::nullopt;
         for (const PixelRect& area : areas) {
             if (!bounds.intersects(area)) continue;
-            // A triangle inside one area goes as it is: only cut ones get new corners.
+            // A piece inside one area goes as it is: only cut ones get new corners.
             if (bounds.intersection(area) == bounds) {
-                out.insert(out.end(), triangle, triangle + 3);
+                out.insert(out.end(), corners, corners + (quads ? 6 : 3));
                 break;
             }
-            FrameVertex polygon[kMostClippedCorners];
-            const int count = clipTriangle(triangle, area, polygon);
-            for (int i = 1; i + 1 < count; ++i)
-                out.insert(out.end(), {polygon[0], polygon[i], polygon[i + 1]});
+            if (quad) {
+                quad->appendCut(area, out);
+                continue;
+            }
+            for (int k = 0; k < (quads ? 2 : 1); ++k) {
+                FrameVertex polygon[kMostClippedCorners];
+                const FrameVertex triangle[3] = {corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]};
+                const int count = clipTriangle(triangle, area, polygon);
+                for (int i = 1; i + 1 < count; ++i)
+                    out.insert(out.end(), {polygon[0], polygon[i], polygon[i + 1]});
+            }
         }
     }
 }

@@ -127,6 +127,42 @@ TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
     EXPECT_FALSE(more.movedLessThan(shown, 0.5f)) << "a draw more";
 }
 
+TEST(TriangleClipTest, ASpriteRectangleCutStaysARectangleWithItsTexture) {
+    // (10,10)-(30,20), u along x from 0 to 1 and v along y, split either way as sprites are.
+    const eng::FrameVertex tl = corner(10, 10, 0, 0, 7), tr = corner(30, 10, 1, 0, 7);
+    const eng::FrameVertex br = corner(30, 20, 1, 1, 7), bl = corner(10, 20, 0, 1, 7);
+    const eng::FrameVertex splits[][6] = {{tl, tr, br, tl, br, bl}, {bl, tl, tr, bl, tr, br}};
+    for (const auto& split : splits) {
+        const auto quad = eng::UprightQuad::of(split);
+        ASSERT_TRUE(quad);
+        std::vector<eng::FrameVertex> cut;
+        quad->appendCut({20, 0, 100, 15}, cut);
+        ASSERT_EQ(cut.size(), 6u);
+        for (const eng::FrameVertex& v : cut) {
+            EXPECT_TRUE(v.x == 20 || v.x == 30) << v.x;
+            EXPECT_TRUE(v.y == 10 || v.y == 15) << v.y;
+            EXPECT_FLOAT_EQ(v.u, (v.x - 10) / 20);
+            EXPECT_FLOAT_EQ(v.v, (v.y - 10) / 10);
+        }
+        cut.clear();
+        quad->appendCut({40, 0, 10, 10}, cut);
+        EXPECT_TRUE(cut.empty()) << "beside it";
+    }
+    eng::FrameVertex turned[6] = {tl, tr, br, tl, br, bl};
+    turned[1].y = turned[2].y = 12; // a side off the upright
+    EXPECT_FALSE(eng::UprightQuad::of(turned));
+    eng::FrameVertex shaded[6] = {tl, tr, br, tl, br, bl};
+    shaded[2].color.r = shaded[4].color.r = 200;
+    EXPECT_FALSE(eng::UprightQuad::of(shaded)) << "colours that change across it";
+    eng::FrameVertex bent[6] = {tl, tr, br, tl, br, bl};
+    bent[2].u = bent[4].u = 0.5f;
+    EXPECT_FALSE(eng::UprightQuad::of(bent)) << "a texture not laid evenly";
+    const eng::FrameVertex twice[6] = {tl, tr, br, tl, tr, br};
+    EXPECT_FALSE(eng::UprightQuad::of(twice)) << "one half twice";
+    const eng::FrameVertex overlapping[6] = {tl, tr, br, bl, tl, tr};
+    EXPECT_FALSE(eng::UprightQuad::of(overlapping)) << "halves that meet on a side";
+}
+
 // In a frame that keeps its picture, each step draws only what changed; drawing the same frame
 // whole afterwards must give the same pixels.
 class ChangedAreasRenderTest : public OffscreenSceneTest {
