@@ -169,6 +169,9 @@ void FrameDraws::appendClippedTriangles(const FrameDraw& draw, std::span<const P
     for (int t = 0; t < draw.indexCount / 3; t += quads ? 2 : 1) {
         PixelRect bounds = triangleBounds(draw, t);
         if (quads) bounds = bounds.unionWith(triangleBounds(draw, t + 1));
+        if (std::none_of(areas.begin(), areas.end(),
+                         [&](const PixelRect& area) { return bounds.intersects(area); }))
+            continue;
         const int* first = &indices[draw.firstIndex + 3 * t];
         FrameVertex corners[6];
         for (int i = 0; i < (quads ? 6 : 3); ++i)
