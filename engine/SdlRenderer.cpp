@@ -97,7 +97,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         logError("SdlRenderer: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // A page's canvas is cleared once the browser has shown it, after the probe could look.
+    result->keepsPicture_ = false;
+#else
     result->keepsPicture_ = keepsBackBuffer(result->renderer_);
+#endif
     log("SdlRenderer: the window %s its picture between frames", result->keepsPicture_ ? "keeps" : "loses");
     // The frame keeps its pixel size; SDL scales it (and the mouse) to the window.
     SDL_RenderSetLogicalSize(result->renderer_, static_cast<int>(framePixels.width),
