@@ -22,6 +22,10 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 // Whether the back buffer still holds a frame after presenting it. Drivers that copy the frame
 // out keep it; drivers that flip between buffers hand back an older frame or nothing defined.
 bool keepsBackBuffer(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // A page's canvas is cleared once the browser has shown it, later than the probe can look.
+    return false;
+#else
     // Two shades a hair off black, so the window's first frames look as a cleared one does.
     constexpr Uint8 kMarks[2][3] = {{0, 0, 1}, {0, 1, 0}};
     for (const auto& mark : kMarks) {
@@ -34,6 +38,7 @@ bool keepsBackBuffer(SDL_Renderer* renderer) {
     if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel) != 0)
         return false;
     return pixel[0] == kMarks[1][0] && pixel[1] == kMarks[1][1] && pixel[2] == kMarks[1][2];
+#endif
 }
 } // namespace
 
@@ -97,12 +102,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         logError("SdlRenderer: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-#ifdef __EMSCRIPTEN__
-    // A page's canvas is cleared once the browser has shown it, after the probe could look.
-    result->keepsPicture_ = false;
-#else
     result->keepsPicture_ = keepsBackBuffer(result->renderer_);
-#endif
     log("SdlRenderer: the window %s its picture between frames", result->keepsPicture_ ? "keeps" : "loses");
     // The frame keeps its pixel size; SDL scales it (and the mouse) to the window.
     SDL_RenderSetLogicalSize(result->renderer_, static_cast<int>(framePixels.width),
