@@ -5,10 +5,20 @@
 #include <cstring>
 
 #include "engine/ChangedTiles.h"
+#include "engine/Texture2D.h"
 #include "engine/TriangleClip.h"
+#include "engine/UprightQuad.h"
 
 namespace eng {
 namespace {
+// The rectangle a draw's triangle and the next make, if they do.
+std::optional<UprightQuad> quadAt(const FrameDraws& frame, const FrameDraw& draw, int triangle) {
+    FrameVertex corners[6];
+    for (int i = 0; i < 6; ++i)
+        corners[i] = frame.vertices[frame.indices[draw.firstIndex + 3 * triangle + i]];
+    return UprightQuad::of(corners);
+}
+
 // Redrawing most of the frame in pieces costs more than drawing it whole.
 constexpr int kMostChangedShare = 3; // quarters
 } // namespace
@@ -163,34 +173,47 @@ std::vector<PixelRect> FrameDraws::changedAreas(const FrameDraws& before, PixelR
     return areas;
 }
 
-void FrameDraws::appendClippedTriangles(const FrameDraw& draw, std::span<const PixelRect> areas,
-                                        std::vector<FrameVertex>& out) const {
+bool FrameDraws::cutsToAreas(const FrameDraw& draw) const {
+    if (!draw.texture) return false;
+    if (draw.indexCount % 6 != 0) return true;
+    const float wide = static_cast<float>(draw.texture->pixelsWide());
+    const float high = static_cast<float>(draw.texture->pixelsHigh());
+    for (int t = 0; t < draw.indexCount / 3; t += 2) {
+        const std::optional<UprightQuad> quad = quadAt(*this, draw, t);
+        if (quad && quad->samplesTexelEdges(wide, high)) return false;
+    }
+    return true;
+}
+
+void FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
+                                 std::vector<FrameVertex>& out) const {
     const bool quads = draw.indexCount % 6 == 0;
-    for (int t = 0; t < draw.indexCount / 3; t += quads ? 2 : 1) {
+    const int corners = quads ? 6 : 3;
+    for (int t = 0; t < draw.indexCount / 3; t += corners / 3) {
         PixelRect bounds = triangleBounds(draw, t);
         if (quads) bounds = bounds.unionWith(triangleBounds(draw, t + 1));
         if (std::none_of(areas.begin(), areas.end(),
                          [&](const PixelRect& area) { return bounds.intersects(area); }))
             continue;
         const int* first = &indices[draw.firstIndex + 3 * t];
-        FrameVertex corners[6];
-        for (int i = 0; i < (quads ? 6 : 3); ++i)
-            corners[i] = vertices[first[i]];
-        const std::optional<UprightQuad> quad = quads ? UprightQuad::of(corners) : std::nullopt;
+        FrameVertex piece[6];
+        for (int i = 0; i < corners; ++i)
+            piece[i] = vertices[first[i]];
+        const std::optional<UprightQuad> quad = quads ? UprightQuad::of(piece) : std::nullopt;
         for (const PixelRect& area : areas) {
             if (!bounds.intersects(area)) continue;
             // A piece inside one area goes as it is: only cut ones get new corners.
             if (bounds.intersection(area) == bounds) {
-                out.insert(out.end(), corners, corners + (quads ? 6 : 3));
+                out.insert(out.end(), piece, piece + corners);
                 break;
             }
             if (quad) {
                 quad->appendCut(area, out);
                 continue;
             }
-            for (int k = 0; k < (quads ? 2 : 1); ++k) {
+            for (int k = 0; k < corners / 3; ++k) {
+                const FrameVertex triangle[3] = {piece[3 * k], piece[3 * k + 1], piece[3 * k + 2]};
                 FrameVertex polygon[kMostClippedCorners];
-                const FrameVertex triangle[3] = {corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]};
                 const int count = clipTriangle(triangle, area, polygon);
                 for (int i = 1; i + 1 < count; ++i)
                     out.insert(out.end(), {polygon[0], polygon[i], polygon[i + 1]});

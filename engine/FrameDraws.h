@@ -63,10 +63,15 @@ struct FrameDraws {
     // when the two are equal, `whole` when they may differ anywhere.
     std::vector<PixelRect> changedAreas(const FrameDraws& before, PixelRect whole) const;
 
-    // Appends the parts of the draw's triangles inside the areas (which must not overlap), three
+    // How a draw can be drawn again in parts: cut to them, or whole once a part, clipped to it.
+    // Cut, a turned triangle may cover a pixel whose centre lies on its edge differently, within
+    // the rasteriser's precision; shapes (whose edges often run through pixel centres) and
+    // sprites whose texels a cut could shift stay whole.
+    bool cutsToAreas(const FrameDraw& draw) const;
+    // Appends the parts inside the areas (which must not overlap) of a draw that cuts, three
     // corners a triangle.
-    void appendClippedTriangles(const FrameDraw& draw, std::span<const PixelRect> areas,
-                                std::vector<FrameVertex>& out) const;
+    void appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
+                         std::vector<FrameVertex>& out) const;
 
 private:
     // The same draws of the same sizes in the same order, wherever their corners are.

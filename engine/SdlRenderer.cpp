@@ -144,8 +144,9 @@ bool SdlRenderer::submit() {
         return false;
     readBackStale_ = true;
     const PixelRect whole{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)};
-    const std::vector<PixelRect> areas =
-        shownValid_ && keepsPicture_ ? frame_.changedAreas(shown_, whole) : std::vector<PixelRect>{whole};
+    const std::vector<PixelRect> areas = shownValid_ && keepsPicture_ && showsFramePixels()
+                                             ? frame_.changedAreas(shown_, whole)
+                                             : std::vector<PixelRect>{whole};
     if (areas.size() == 1 && areas[0] == whole)
         drawWhole();
     else if (!areas.empty())
@@ -153,6 +154,12 @@ bool SdlRenderer::submit() {
     std::swap(frame_, shown_);
     shownValid_ = true;
     return true;
+}
+
+bool SdlRenderer::showsFramePixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == static_cast<int>(size_.width) && h == static_cast<int>(size_.height);
 }
 
 void SdlRenderer::drawWhole() {
@@ -174,8 +181,8 @@ void SdlRenderer::drawWhole() {
 }
 
 void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
-    // The areas are cleared and drawn over in one pass, with each call's triangles cut to them:
-    // a call costs the rasteriser far more than a few more corners do.
+    // The areas are cleared and drawn over in one pass, with the triangles of most draws cut to
+    // them: a call costs the rasteriser far more than a few more corners do.
     std::vector<SDL_Rect> fills;
     PixelRect reach;
     for (const PixelRect& area : areas) {
@@ -192,22 +199,41 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
         while (end < draws.size() && draws[end].sameState(draws[i]))
             ++end;
         areaVertices_.clear();
-        for (std::size_t d = i; d < end; ++d)
-            if (draws[d].bounds.intersects(reach))
-                frame_.appendClippedTriangles(draws[d], areas, areaVertices_);
-        if (!areaVertices_.empty())
-            drawCall(draws[i], areaVertices_, nullptr, static_cast<int>(areaVertices_.size()));
+        const auto drawPieces = [&] {
+            if (!areaVertices_.empty())
+                drawCall(draws[i], areaVertices_, nullptr, static_cast<int>(areaVertices_.size()));
+            areaVertices_.clear();
+        };
+        for (std::size_t d = i; d < end; ++d) {
+            const FrameDraw& draw = draws[d];
+            if (!draw.bounds.intersects(reach)) continue;
+            if (frame_.cutsToAreas(draw)) {
+                frame_.appendCutPieces(draw, areas, areaVertices_);
+                continue;
+            }
+            // In its place among the cut ones.
+            drawPieces();
+            for (const PixelRect& area : areas)
+                if (draw.bounds.intersects(area))
+                    drawCall(draw, frame_.vertices, frame_.indices.data() + draw.firstIndex, draw.indexCount,
+                             &area);
+        }
+        drawPieces();
         i = end;
     }
 }
 
 void SdlRenderer::drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices,
-                           const int* indices, int count) {
+                           const int* indices, int count, const PixelRect* within) {
     SDL_Texture* texture = state.texture ? backendTexture(*state.texture) : nullptr;
+    const bool clipped = state.clipped || within;
+    const PixelRect clipRect = !within         ? state.clip
+                               : state.clipped ? state.clip.intersection(*within)
+                                               : *within;
     // SDL takes an empty clip for none.
-    if ((state.textureId && !texture) || (state.clipped && state.clip.empty())) return;
-    const SDL_Rect clip{state.clip.x, state.clip.y, state.clip.w, state.clip.h};
-    SDL_RenderSetClipRect(renderer_, state.clipped ? &clip : nullptr);
+    if ((state.textureId && !texture) || (clipped && clipRect.empty())) return;
+    const SDL_Rect clip{clipRect.x, clipRect.y, clipRect.w, clipRect.h};
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(state.blend));
     const FrameVertex& first = vertices.front();

@@ -72,13 +72,16 @@ private:
     SdlRenderer() = default;
     // Draws the gathered frame, unless it equals the one shown; true when it drew.
     bool submit();
+    // A pixel of the frame is a pixel of the target. Scaled, a clip and the edge of a cut
+    // triangle fall between pixels differently, so only frames shown as they are are drawn in parts.
+    bool showsFramePixels() const;
     void drawWhole();
     // Draws the frame again only inside the areas, which must not overlap.
     void drawAreas(const std::vector<PixelRect>& areas);
-    // One geometry call in the texture, blend and clip of `state`; no indices draws the vertices
-    // three a triangle.
+    // One geometry call in the texture, blend and clip of `state`, the clip narrowed to `within`
+    // if given; no indices draws the vertices three a triangle.
     void drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices, const int* indices,
-                  int count);
+                  int count, const PixelRect* within = nullptr);
     SDL_Texture* backendTexture(const Texture2D& texture);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);
     // The frame's pixels in memory (the target itself for software, a read-back otherwise).

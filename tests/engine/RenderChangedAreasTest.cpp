@@ -1,5 +1,6 @@
-// Drawing again only where a frame changed: the changed tiles, the cutting of triangles to them,
-// and a frame drawn in pieces over the last one that must equal the same frame drawn whole.
+// Drawing again only where a frame changed: the changed tiles, the cutting of triangles and
+// sprites' rectangles to them, and a frame drawn in pieces over the last one that must equal the
+// same frame drawn whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TriangleClip.h"
+#include "engine/UprightQuad.h"
 
 namespace rvtest {
 namespace {
@@ -66,35 +68,6 @@ eng::FrameVertex corner(float x, float y, float u, float v, uint8_t red) {
     return {x, y, {red, 0, 0, 255}, u, v};
 }
 
-TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
-    // A right triangle over the square (0,0)-(10,10) with u = x / 10, v = y / 10, red = 25.5 x.
-    const eng::FrameVertex triangle[3] = {corner(0, 0, 0, 0, 0), corner(10, 0, 1, 0, 255),
-                                          corner(0, 10, 0, 1, 0)};
-    eng::FrameVertex polygon[eng::kMostClippedCorners];
-    ASSERT_EQ(eng::clipTriangle(triangle, {0, 0, 20, 20}, polygon), 3) << "inside: as it was";
-
-    const int count = eng::clipTriangle(triangle, {2, 2, 4, 4}, polygon);
-    ASSERT_GE(count, 3);
-    double area = 0;
-    for (int i = 0; i < count; ++i) {
-        const eng::FrameVertex& a = polygon[i];
-        const eng::FrameVertex& b = polygon[(i + 1) % count];
-        area += a.x * b.y - b.x * a.y;
-        EXPECT_GE(a.x, 2);
-        EXPECT_LE(a.x, 6);
-        EXPECT_GE(a.y, 2);
-        EXPECT_LE(a.y, 6);
-        EXPECT_NEAR(a.u, a.x / 10, 1e-5);
-        EXPECT_NEAR(a.v, a.y / 10, 1e-5);
-        EXPECT_NEAR(a.color.r, 25.5 * a.x, 1);
-    }
-    // The square (2,2)-(6,6) less its corner beyond x + y = 10: 16 - 2.
-    EXPECT_NEAR(std::abs(area) / 2, 14, 1e-4);
-
-    EXPECT_EQ(eng::clipTriangle(triangle, {8, 8, 4, 4}, polygon), 0) << "beyond the long side";
-    EXPECT_EQ(eng::clipTriangle(triangle, {20, 0, 4, 4}, polygon), 0) << "beside it";
-}
-
 TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
     const eng::FrameVertex square[4] = {corner(10, 10, 0, 0, 9), corner(20, 10, 1, 0, 9),
                                         corner(20, 20, 1, 1, 9), corner(10, 20, 0, 1, 9)};
@@ -127,7 +100,36 @@ TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
     EXPECT_FALSE(more.movedLessThan(shown, 0.5f)) << "a draw more";
 }
 
-TEST(TriangleClipTest, ASpriteRectangleCutStaysARectangleWithItsTexture) {
+TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
+    // A right triangle over the square (0,0)-(10,10) with u = x / 10, v = y / 10, red = 25.5 x.
+    const eng::FrameVertex triangle[3] = {corner(0, 0, 0, 0, 0), corner(10, 0, 1, 0, 255),
+                                          corner(0, 10, 0, 1, 0)};
+    eng::FrameVertex polygon[eng::kMostClippedCorners];
+    ASSERT_EQ(eng::clipTriangle(triangle, {0, 0, 20, 20}, polygon), 3) << "inside: as it was";
+
+    const int count = eng::clipTriangle(triangle, {2, 2, 4, 4}, polygon);
+    ASSERT_GE(count, 3);
+    double area = 0;
+    for (int i = 0; i < count; ++i) {
+        const eng::FrameVertex& a = polygon[i];
+        const eng::FrameVertex& b = polygon[(i + 1) % count];
+        area += a.x * b.y - b.x * a.y;
+        EXPECT_GE(a.x, 2);
+        EXPECT_LE(a.x, 6);
+        EXPECT_GE(a.y, 2);
+        EXPECT_LE(a.y, 6);
+        EXPECT_NEAR(a.u, a.x / 10, 1e-5);
+        EXPECT_NEAR(a.v, a.y / 10, 1e-5);
+        EXPECT_NEAR(a.color.r, 25.5 * a.x, 1);
+    }
+    // The square (2,2)-(6,6) less its corner beyond x + y = 10: 16 - 2.
+    EXPECT_NEAR(std::abs(area) / 2, 14, 1e-4);
+
+    EXPECT_EQ(eng::clipTriangle(triangle, {8, 8, 4, 4}, polygon), 0) << "beyond the long side";
+    EXPECT_EQ(eng::clipTriangle(triangle, {20, 0, 4, 4}, polygon), 0) << "beside it";
+}
+
+TEST(UprightQuadTest, ASpriteRectangleCutStaysARectangleWithItsTexture) {
     // (10,10)-(30,20), u along x from 0 to 1 and v along y, split either way as sprites are.
     const eng::FrameVertex tl = corner(10, 10, 0, 0, 7), tr = corner(30, 10, 1, 0, 7);
     const eng::FrameVertex br = corner(30, 20, 1, 1, 7), bl = corner(10, 20, 0, 1, 7);
