@@ -12,6 +12,7 @@
 #include "FullscreenToggle.h"
 #include "GamePads.h"
 #include "HostOptions.h"
+#include "ScreenshotWriter.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/InputRecording.h"
 #include "autoplay/LevelWatch.h"
@@ -58,7 +59,7 @@ private:
     eng::Vec2 designPoint(int frameX, int frameY) const;
     // The path of this frame's screenshot, or empty.
     std::string screenshotDue() const;
-    void saveOffscreenFrame(const std::string& path) const;
+    void saveOffscreenFrame(const std::string& path);
     bool finished() const;
     // Records the check of a level line (empty: no line this frame), or compares it with the
     // replayed recording's and says once where the two part; at the replay's end every check
@@ -95,4 +96,5 @@ private:
     std::size_t checked_ = 0;
     bool diverged_ = false;
     std::optional<InputRecording> record_;
+    std::unique_ptr<ScreenshotWriter> screenshots_; // made by the first offscreen screenshot
 };
