@@ -1,8 +1,10 @@
 // Saves frames as PNG files on worker threads, so that a screenshot costs the game loop only the
-// copy of the frame's rows: compressing and writing took three frames' time of the loop.
+// copy of the frame's rows: compressing and writing a 640 x 960 frame held it up for 9 ms.
+// save() and finish() are for one thread, the loop's.
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,8 +18,8 @@
 
 class ScreenshotWriter {
 public:
-    // `failed` gets each write error's text, on a worker thread, one at a time. `workers` 0 writes
-    // each picture before save() returns (as also happens when no thread can be started).
+    // `failed` gets each write error's text, one at a time, on the thread that wrote. `workers` 0
+    // writes each picture before save() returns (as also happens when no thread can be started).
     explicit ScreenshotWriter(std::function<void(const std::string& error)> failed,
                               int workers = defaultWorkers());
     ScreenshotWriter(const ScreenshotWriter&) = delete;
