@@ -37,16 +37,17 @@ struct DrawnPlayFrame {
         scenario.reset();
         eng::resetSingletons();
     }
+    bool drawn(benchmark::State& state) const {
+        if (!rows.pixels) state.SkipWithError("no offscreen frame");
+        return rows.pixels != nullptr;
+    }
     std::unique_ptr<rvtest::BoardScenario> scenario;
     eng::SdlRenderer::Rows rows;
 };
 
 void BM_ScreenshotCostToTheLoop(benchmark::State& state) {
     DrawnPlayFrame frame;
-    if (!frame.rows.pixels) {
-        state.SkipWithError("no offscreen frame");
-        return;
-    }
+    if (!frame.drawn(state)) return;
     rvtest::TempDir shots;
     ScreenshotWriter writer([&](const std::string& error) { state.SkipWithError(error.c_str()); });
     std::chrono::duration<double> spent{};
@@ -67,10 +68,7 @@ BENCHMARK(BM_ScreenshotCostToTheLoop)->Unit(benchmark::kMillisecond)->UseManualT
 
 void BM_ScreenshotCostToAWorker(benchmark::State& state) {
     DrawnPlayFrame frame;
-    if (!frame.rows.pixels) {
-        state.SkipWithError("no offscreen frame");
-        return;
-    }
+    if (!frame.drawn(state)) return;
     PngWriter::Picture picture;
     picture.resize(frame.rows.width, frame.rows.height);
     for (int y = 0; y < frame.rows.height; ++y)
