@@ -27,6 +27,12 @@ if(TARGET rivavede3 AND TARGET desktop_tests)
     target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
     target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
 endif()
+# The screenshot benchmark times the host's writer.
+if(TARGET bench_screenshots)
+    target_sources(bench_screenshots PRIVATE ${CMAKE_SOURCE_DIR}/desktop/PngWriter.cpp
+                                             ${CMAKE_SOURCE_DIR}/desktop/ScreenshotWriter.cpp)
+    target_include_directories(bench_screenshots PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
+endif()
 # The autoplay benchmark runs the host itself.
 if(TARGET rivavede3 AND TARGET bench_autoplay)
     target_sources(bench_autoplay PRIVATE ${RV_DESKTOP_LIBRARY_SOURCES})

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #ifndef __EMSCRIPTEN__
@@ -17,7 +16,6 @@
 #endif
 #include "FrameSkippingRenderer.h"
 #include "KeyBindings.h"
-#include "PngWriter.h"
 #include "android/AppEntry.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -289,22 +287,17 @@ std::string Host::screenshotDue() const {
     return (std::filesystem::path(options_.screenshotDir) / name).string();
 }
 
-void Host::saveOffscreenFrame(const std::string& path) const {
+void Host::saveOffscreenFrame(const std::string& path) {
     const eng::SdlRenderer::Rows frame = offscreen_->target().frameRows();
     const int width = static_cast<int>(frame_.width), height = static_cast<int>(frame_.height);
-    std::string error;
     if (!frame.pixels || frame.width < width || frame.height < height) {
         std::fprintf(stderr, "rivavede3: cannot read the frame for %s\n", path.c_str());
         return;
     }
-    const bool saved = PngWriter::write(
-        path, width, height,
-        [&](int y, uint8_t* rgba) {
-            std::memcpy(rgba, frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                        static_cast<std::size_t>(width) * 4);
-        },
-        error);
-    if (!saved) std::fprintf(stderr, "rivavede3: %s\n", error.c_str());
+    if (!screenshots_)
+        screenshots_ = std::make_unique<ScreenshotWriter>(
+            [](const std::string& error) { std::fprintf(stderr, "rivavede3: %s\n", error.c_str()); });
+    screenshots_->save(path, frame.pixels, width, height, frame.pitch);
 }
 
 void Host::checkLevelLine(const std::string& line, bool replayEnded) {
@@ -405,6 +398,7 @@ bool Host::step() {
 }
 
 int Host::finish() {
+    if (screenshots_) screenshots_->finish();
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     if (paced_) eng::log("Host: %ld frames, %ld of them late", frameNumber_, framesLate_);

@@ -12,6 +12,7 @@
 #include "FullscreenToggle.h"
 #include "GamePads.h"
 #include "HostOptions.h"
+#include "ScreenshotWriter.h"
 #include "autoplay/Autoplayer.h"
 #include "autoplay/InputRecording.h"
 #include "autoplay/LevelWatch.h"
@@ -58,7 +59,7 @@ private:
     eng::Vec2 designPoint(int frameX, int frameY) const;
     // The path of this frame's screenshot, or empty.
     std::string screenshotDue() const;
-    void saveOffscreenFrame(const std::string& path) const;
+    void saveOffscreenFrame(const std::string& path);
     bool finished() const;
     // The time a frame has: the director's, or a 30th of a second when saving power.
     double frameInterval() const;
@@ -99,4 +100,5 @@ private:
     std::size_t checked_ = 0;
     bool diverged_ = false;
     std::optional<InputRecording> record_;
+    std::unique_ptr<ScreenshotWriter> screenshots_; // made by the first offscreen screenshot
 };

@@ -34,29 +34,30 @@ bool writeChunk(FILE* out, const char* kind, const uint8_t* data, std::size_t si
 struct Work {
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor{
         libdeflate_alloc_compressor(kLevel), libdeflate_free_compressor};
-    std::vector<uint8_t> raw;
     std::vector<uint8_t> packed;
 };
 
 } // namespace
 
-bool PngWriter::write(const std::string& path, int width, int height,
-                      const std::function<void(int y, uint8_t* rgba)>& row, std::string& error) {
+void PngWriter::Picture::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    bytes_.resize(stride() * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        bytes_[stride() * static_cast<std::size_t>(y)] = 0; // no filter: the fastest to compress
+}
+
+bool PngWriter::write(const std::string& path, const Picture& picture, std::string& error) {
     thread_local Work work;
-    const std::size_t stride = static_cast<std::size_t>(width) * 4 + 1;
-    work.raw.resize(stride * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        work.raw[stride * static_cast<std::size_t>(y)] = 0; // no filter
-        row(y, work.raw.data() + stride * static_cast<std::size_t>(y) + 1);
-    }
-    work.packed.resize(libdeflate_zlib_compress_bound(work.compressor.get(), work.raw.size()));
-    const std::size_t packedSize = libdeflate_zlib_compress(
-        work.compressor.get(), work.raw.data(), work.raw.size(), work.packed.data(), work.packed.size());
+    const std::vector<uint8_t>& raw = picture.bytes();
+    work.packed.resize(libdeflate_zlib_compress_bound(work.compressor.get(), raw.size()));
+    const std::size_t packedSize = libdeflate_zlib_compress(work.compressor.get(), raw.data(), raw.size(),
+                                                            work.packed.data(), work.packed.size());
 
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     uint8_t header[13];
-    put32(header, static_cast<uint32_t>(width));
-    put32(header + 4, static_cast<uint32_t>(height));
+    put32(header, static_cast<uint32_t>(picture.width()));
+    put32(header + 4, static_cast<uint32_t>(picture.height()));
     const uint8_t format[5] = {8, 6, 0, 0, 0}; // 8-bit RGBA, deflate, no filter choice, no interlace
     std::memcpy(header + 8, format, sizeof format);
 

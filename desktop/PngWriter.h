@@ -2,13 +2,30 @@
 // headless run's time with the general writer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace PngWriter {
-// Writes a width x height RGBA picture whose rows (top first) `row` fills, 4 bytes a pixel.
-// False, with `error` set, when the file cannot be written.
-bool write(const std::string& path, int width, int height,
-           const std::function<void(int y, uint8_t* rgba)>& row, std::string& error);
+
+// A width x height RGBA picture, 4 bytes a pixel, rows top first, kept as the PNG's rows before
+// compression (each after its filter byte): a frame is copied once, into what is compressed.
+class Picture {
+public:
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint8_t* row(int y) { return bytes_.data() + stride() * static_cast<std::size_t>(y) + 1; }
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+private:
+    std::size_t stride() const { return static_cast<std::size_t>(width_) * 4 + 1; }
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> bytes_;
+};
+
+// False, with `error` set, when the file cannot be written. Each thread keeps a compressor of its own.
+bool write(const std::string& path, const Picture& picture, std::string& error);
+
 } // namespace PngWriter

@@ -1,91 +1,46 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "PngReadBack.h"
 #include "PngWriter.h"
 #include "common/TempDir.h"
 
 namespace rvtest {
 namespace {
 
-// Every byte of a picture, filled from (x, y) and a salt so two pictures differ.
-uint8_t channel(int x, int y, int c, int salt) {
-    return static_cast<uint8_t>(x * 37 + y * 11 + c * 70 + salt);
-}
-
-uint32_t big32(const uint8_t* at) {
-    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
-           static_cast<uint32_t>(at[2]) << 8 | at[3];
-}
-
-// Strict readers refuse a file whose chunk checksums do not hold, the empty end chunk's too.
-void expectEveryChunkChecksOut(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> kinds;
-    for (std::size_t at = 8; at + 12 <= file.size();) {
-        const uint32_t size = big32(&file[at]);
-        ASSERT_LE(at + 12 + size, file.size());
-        const std::string kind(file.begin() + static_cast<long>(at) + 4,
-                               file.begin() + static_cast<long>(at) + 8);
-        EXPECT_EQ(big32(&file[at + 8 + size]), libdeflate_crc32(0, &file[at + 4], size + 4)) << kind;
-        kinds.push_back(kind);
-        at += 12 + size;
-    }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-}
-
-void expectReadsBack(const std::string& path, int width, int height, int salt) {
-    expectEveryChunkChecksOut(path);
-    SDL_Surface* read = IMG_Load(path.c_str());
-    ASSERT_NE(read, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(read);
-    ASSERT_NE(rgba, nullptr);
-    EXPECT_EQ(rgba->w, width);
-    EXPECT_EQ(rgba->h, height);
-    for (int y = 0; y < height; ++y)
+// Makes `picture` width x height pixels of channel() with `salt`.
+void fill(PngWriter::Picture& picture, int width, int height, int salt) {
+    picture.resize(width, height);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* rgba = picture.row(y);
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 4; ++c)
-                ASSERT_EQ(static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + c],
-                          channel(x, y, c, salt))
-                    << x << ", " << y << ", channel " << c;
-    SDL_FreeSurface(rgba);
+                *rgba++ = channel(x, y, c, salt);
+    }
 }
 
-// The writer keeps its buffers between pictures: a smaller one after a larger must not keep any
-// of the larger one's bytes.
+// The writer and the picture keep their buffers from one picture to the next: a smaller one after
+// a larger must not keep any of the larger one's bytes.
 TEST(PngWriterTest, PicturesOfDifferentSizesReadBackExactly) {
     TempDir dir;
+    PngWriter::Picture picture;
     const struct { int width, height, salt; } pictures[] = {{64, 48, 1}, {3, 2, 9}, {17, 33, 5}};
     for (const auto& p : pictures) {
         const std::string path = dir.path() + "picture.png";
         std::string error;
-        ASSERT_TRUE(PngWriter::write(
-            path, p.width, p.height,
-            [&](int y, uint8_t* rgba) {
-                for (int x = 0; x < p.width; ++x)
-                    for (int c = 0; c < 4; ++c)
-                        *rgba++ = channel(x, y, c, p.salt);
-            },
-            error))
-            << error;
+        fill(picture, p.width, p.height, p.salt);
+        ASSERT_TRUE(PngWriter::write(path, picture, error)) << error;
         expectReadsBack(path, p.width, p.height, p.salt);
     }
 }
 
 TEST(PngWriterTest, AnUnwritablePathIsAnError) {
     TempDir dir;
+    PngWriter::Picture picture;
+    fill(picture, 2, 2, 0);
     std::string error;
-    EXPECT_FALSE(PngWriter::write(
-        dir.path() + "no-such-folder/picture.png", 2, 2, [](int, uint8_t* rgba) { std::memset(rgba, 0, 8); },
-        error));
+    EXPECT_FALSE(PngWriter::write(dir.path() + "no-such-folder/picture.png", picture, error));
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
 }
 

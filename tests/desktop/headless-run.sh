@@ -124,9 +124,11 @@ if [ "${as_player[0]:-}" != skip ]; then
         { echo "FAIL: an unwritable recording gave $status:"; cat "$work/out"; exit 1; }
 fi
 
-# SIGTERM: the Classic board is stored and the record saved before the program ends.
-# Waiting on the objective dialog the level is in progress, so there is a board to store.
-"$host" --headless --verbose --start classic --data-dir "$work/term" >"$work/out" 2>&1 &
+# SIGTERM: the Classic board is stored and the record saved before the program ends, and every
+# screenshot taken is whole on disk. Waiting on the objective dialog the level is in progress, so
+# there is a board to store.
+"$host" --headless --verbose --start classic --data-dir "$work/term" --screenshot-every 2 \
+    --screenshots "$work/termshots" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 100); do grep -q fsmShowReady "$work/out" 2>/dev/null && break; sleep 0.1; done
 sleep 0.5
@@ -137,4 +139,13 @@ wait "$pid" || status=$?
 stored() { sqlite3 "$work/term/settings.sqlite" "select length(value) from settings where key = '$1'"; }
 [ "$(stored classicBoardString)" -gt 0 ] && [ "$(stored majorVer)" -gt 0 ] ||
     { echo "FAIL: SIGTERM did not store the board and the record"; sqlite3 "$work/term/settings.sqlite" .dump | head; exit 1; }
+last=$(find "$work/termshots" -name 'frame-*.png' | sort | tail -1)
+[ -n "$last" ] || { echo "FAIL: no screenshot before SIGTERM"; exit 1; }
+last=${last##*frame-}
+for ((frame = 2; frame <= 10#${last%.png}; frame += 2)); do
+    shot=$(printf "%s/termshots/frame-%06d.png" "$work" "$frame")
+    # A whole PNG ends with its end chunk.
+    [ "$(tail -c 8 "$shot" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 49454e44ae426082 ] ||
+        { echo "FAIL: after SIGTERM ${shot##*/} is missing or cut short"; ls -l "$work/termshots" | tail; exit 1; }
+done
 echo "headless run: 1 passed, 0 failed"
