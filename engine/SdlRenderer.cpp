@@ -87,8 +87,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         return nullptr;
     }
     // Mesa's software rasteriser starts a thread a core by default: for frames drawn again in
-    // small parts their hand-overs cost more CPU than they save. The player's own choice stands.
-    setenv("LP_NUM_THREADS", "1", 0);
+    // small parts their hand-overs cost more CPU than they save. Two still draw a whole frame (a
+    // screen's entrance) within a 60th of a second, where one misses it. The player's own choice
+    // stands.
+    setenv("LP_NUM_THREADS", "2", 0);
     std::unique_ptr<SdlRenderer> result(new SdlRenderer);
     result->size_ = framePixels;
     const int w = static_cast<int>(std::lround(framePixels.width * scale));
