@@ -16,29 +16,15 @@ if(EMSCRIPTEN)
     return()
 endif()
 # The host asks the X server itself whether a window manager runs (F11 on a bare server).
-if(TARGET rivavede3)
-    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-    target_link_libraries(rivavede3 PRIVATE PkgConfig::X11)
-endif()
-if(TARGET rivavede3 AND TARGET desktop_tests)
-    set(RV_DESKTOP_LIBRARY_SOURCES ${DESKTOP_SOURCES})
-    list(FILTER RV_DESKTOP_LIBRARY_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-    target_sources(desktop_tests PRIVATE ${RV_DESKTOP_LIBRARY_SOURCES})
-    target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-    target_link_libraries(desktop_tests PRIVATE PkgConfig::X11)
-endif()
-# The screenshot benchmark times the host's writer.
-if(TARGET bench_screenshots)
-    target_sources(bench_screenshots PRIVATE ${CMAKE_SOURCE_DIR}/desktop/PngWriter.cpp
-                                             ${CMAKE_SOURCE_DIR}/desktop/ScreenshotWriter.cpp)
-    target_include_directories(bench_screenshots PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-endif()
-# The autoplay benchmark runs the host itself.
-if(TARGET rivavede3 AND TARGET bench_autoplay)
-    target_sources(bench_autoplay PRIVATE ${RV_DESKTOP_LIBRARY_SOURCES})
-    target_include_directories(bench_autoplay PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-    target_link_libraries(bench_autoplay PRIVATE PkgConfig::X11)
-endif()
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+target_link_libraries(rv_desktop PUBLIC PkgConfig::X11)
+# The autoplay benchmark runs the host itself; the screenshot benchmark times its writer.
+foreach(user desktop_tests bench_autoplay bench_screenshots)
+    if(TARGET ${user})
+        target_link_libraries(${user} PRIVATE rv_desktop)
+        target_include_directories(${user} PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
+    endif()
+endforeach()
 if(TARGET rivavede3)
     add_test(NAME desktop_headless_run
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/headless-run.sh $<TARGET_FILE:rivavede3>)
@@ -76,7 +62,13 @@ if(TARGET rivavede3)
         add_test(NAME desktop_audio COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/desktop/audio.py
             $<TARGET_FILE:rivavede3>)
         set_tests_properties(desktop_audio PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
+        # Real time, mostly waiting: started first, they leave the cores to the other tests.
+        set_tests_properties(desktop_audio desktop_keys_window desktop_window_smoke PROPERTIES COST 100)
     endif()
+    # CTest starts the costliest tests first: these whole runs of the game go out beside the short
+    # tests rather than alone at the end.
+    set_tests_properties(desktop_soak desktop_replay desktop_device_play desktop_headless_run
+        desktop_hostile_runs PROPERTIES COST 50)
 endif()
 
 if(TARGET rivavede3)

@@ -24,10 +24,19 @@ fetch() {
     echo "web/build-deps.sh: apt-get source $package failed (see $logs/src-$package.log)" >&2
     return 1
 }
+# Side by side, each failure shown; one that failed fails the whole.
+all_of() {
+    local pid status=0
+    for pid in "$@"; do wait "$pid" || status=1; done
+    return "$status"
+}
+fetches=()
 for package in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib libpng1.6 sqlite3 libdeflate \
     libjsoncpp pugixml box2d; do
-    fetch "$package"
+    fetch "$package" &
+    fetches+=($!)
 done
+all_of "${fetches[@]}"
 unpacked() { ls -d "$src/$1"-[0-9]* | head -n1; }
 
 step() {
@@ -127,9 +136,20 @@ sqlite() { # Debian ships the full tree: its single-file form is generated with 
     emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
     emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$prefix/include/"
 }
-for library in zlib libpng freetype sdl2 sdl2_image sdl2_ttf sdl2_mixer jsoncpp pugixml box2d libdeflate sqlite; do
-    step "$library" "$library"
-done
+# Most of a library's time is its configure checks, one after another: independent chains go side
+# by side; the SDL libraries wait for what they include.
+chain() {
+    local library
+    for library in "$@"; do step "$library" "$library"; done
+}
+chain zlib libpng freetype box2d &
+chains=($!)
+chain sdl2 jsoncpp pugixml libdeflate &
+chains+=($!)
+chain sqlite &
+chains+=($!)
+all_of "${chains[@]}"
+chain sdl2_image sdl2_ttf sdl2_mixer
 
 # The game finds its libraries with pkg-config: describe those whose builds install no such file.
 describe() { # name, library, include folder

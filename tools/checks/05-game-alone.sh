@@ -19,11 +19,16 @@ for dir in "${pc_dirs[@]}"; do
         printf '%s\n' "${test_pcs[@]}" | grep -qxF "$name" || ln -sf "$pc" "$scratch/pc-all/$name"
     done
 done
+# Built with the flags and through the compiler cache of $BUILD, when there is one: the objects
+# that come out the same are taken from its build.
+setting() { sed -n "s/^$1:[A-Z]*=//p" "${BUILD:-build-check}/CMakeCache.txt" 2>/dev/null || true; }
+build_type=$(setting CMAKE_BUILD_TYPE)
+launcher=$(setting CMAKE_CXX_COMPILER_LAUNCHER)
 configure() { # folder, pc dir, extra cmake arguments
     local out="$1" pcdir="$2"
     shift 2
-    # No optimiser and no debug information: the build is here to be proven, not run.
-    if ! PKG_CONFIG_LIBDIR="$pcdir" cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=None -DRV_WERROR=ON "$@" \
+    if ! PKG_CONFIG_LIBDIR="$pcdir" cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE="${build_type:-None}" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DRV_WERROR=ON "$@" \
         >"$out.log" 2>&1; then
         cat "$out.log" >&2
         echo "game-alone: configure failed in $out" >&2

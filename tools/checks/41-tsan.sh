@@ -5,8 +5,6 @@ set -euo pipefail
 build="${TSAN_BUILD:-build-tsan}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_WERROR=ON \
     -DRV_TSAN=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target game_tests engine_tests leveldoc_tests
+cmake --build "$build" -j "$(nproc)" --target thread_tests
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-"$build/game_tests" --gtest_filter='ProfilePicture*:FQFBUtilTest.DownloadJob*' --gtest_brief=1
-"$build/engine_tests" --gtest_filter='SpriteTest.PicturesLoadedTogether*' --gtest_brief=1
-"$build/leveldoc_tests" --gtest_filter='LevelLoaderTest.*:ShippedDocumentsTest.*' --gtest_brief=1
+"$build/thread_tests" --gtest_brief=1 --gtest_filter='ProfilePicture*:FQFBUtilTest.DownloadJob*:SpriteTest.PicturesLoadedTogether*:LevelLoaderTest.*:ShippedDocumentsTest.*'
