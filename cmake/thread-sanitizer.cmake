@@ -10,5 +10,10 @@ add_executable(thread_tests
     tests/engine/SpriteTest.cpp
     tests/engine/RenderFixtures.cpp
     tests/leveldoc/LevelLoaderTest.cpp
-    tests/leveldoc/ShippedDocumentsTest.cpp)
+    tests/leveldoc/ShippedDocumentsTest.cpp
+    tests/desktop/ScreenshotWriterTest.cpp
+    tests/desktop/PngReadBack.cpp
+    desktop/ScreenshotWriter.cpp
+    desktop/PngWriter.cpp)
 target_link_libraries(thread_tests PRIVATE rv_testcommon GTest::gtest_main)
+target_include_directories(thread_tests PRIVATE ${CMAKE_SOURCE_DIR}/desktop ${CMAKE_SOURCE_DIR}/tests/desktop)
