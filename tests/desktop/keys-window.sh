@@ -16,6 +16,8 @@ key() {
 }
 stored() { sqlite3 "$work/data/settings.sqlite" "select value from settings where key = 'classicBoardString'" 2>/dev/null; }
 sleep 4 # the loading scene
+# SDL makes the window again when it gives it GL: the one found first may be gone.
+window=$(xdotool search --name "Rivavede 3" | tail -1)
 # The first key shows the focus on the settings button; Classic is two rows down.
 key Down; key Down; key Down
 key Return 3  # the objective dialog

@@ -14,8 +14,10 @@ host_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Rivavede 3" | head -1) ||
     { echo "FAIL: no window"; cat "$work/host.log"; exit 1; }
 # The window carries its own icon, for the window manager to show (set just after the window
-# appears, so a loaded machine may find it a moment later).
+# appears, so a loaded machine may find it a moment later). SDL makes the window again when it
+# gives it GL, so the one found first may already be gone: look again each time.
 for _ in $(seq 50); do
+    window=$(xdotool search --name "Rivavede 3" | tail -1)
     xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)" && break
     sleep 0.1
 done
