@@ -23,7 +23,6 @@ struct PixelRect {
     PixelRect intersection(const PixelRect& o) const;
     // The smallest rectangle holding both.
     PixelRect unionWith(const PixelRect& o) const;
-    PixelRect inflated(int by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
     bool operator==(const PixelRect&) const = default;
 };
 
