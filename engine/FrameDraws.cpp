@@ -11,14 +11,6 @@
 
 namespace eng {
 namespace {
-// The rectangle a draw's triangle and the next make, if they do.
-std::optional<UprightQuad> quadAt(const FrameDraws& frame, const FrameDraw& draw, int triangle) {
-    FrameVertex corners[6];
-    for (int i = 0; i < 6; ++i)
-        corners[i] = frame.vertices[frame.indices[draw.firstIndex + 3 * triangle + i]];
-    return UprightQuad::of(corners);
-}
-
 // Redrawing most of the frame in pieces costs more than drawing it whole.
 constexpr int kMostChangedShare = 3; // quarters
 } // namespace
@@ -173,20 +165,12 @@ std::vector<PixelRect> FrameDraws::changedAreas(const FrameDraws& before, PixelR
     return areas;
 }
 
-bool FrameDraws::cutsToAreas(const FrameDraw& draw) const {
+bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
+                                 std::vector<FrameVertex>& out) const {
     if (!draw.texture) return false;
-    if (draw.indexCount % 6 != 0) return true;
+    const std::size_t before = out.size();
     const float wide = static_cast<float>(draw.texture->pixelsWide());
     const float high = static_cast<float>(draw.texture->pixelsHigh());
-    for (int t = 0; t < draw.indexCount / 3; t += 2) {
-        const std::optional<UprightQuad> quad = quadAt(*this, draw, t);
-        if (quad && quad->samplesTexelEdges(wide, high)) return false;
-    }
-    return true;
-}
-
-void FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
-                                 std::vector<FrameVertex>& out) const {
     const bool quads = draw.indexCount % 6 == 0;
     const int corners = quads ? 6 : 3;
     for (int t = 0; t < draw.indexCount / 3; t += corners / 3) {
@@ -200,6 +184,10 @@ void FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
         for (int i = 0; i < corners; ++i)
             piece[i] = vertices[first[i]];
         const std::optional<UprightQuad> quad = quads ? UprightQuad::of(piece) : std::nullopt;
+        if (quad && quad->samplesTexelEdges(wide, high)) {
+            out.resize(before);
+            return false;
+        }
         for (const PixelRect& area : areas) {
             if (!bounds.intersects(area)) continue;
             // A piece inside one area goes as it is: only cut ones get new corners.
@@ -220,6 +208,7 @@ void FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
             }
         }
     }
+    return true;
 }
 
 } // namespace eng

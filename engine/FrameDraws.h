@@ -62,14 +62,12 @@ struct FrameDraws {
     // when the two are equal, `whole` when they may differ anywhere.
     std::vector<PixelRect> changedAreas(const FrameDraws& before, PixelRect whole) const;
 
-    // How a draw can be drawn again in parts: cut to them, or whole once a part, clipped to it.
-    // Cut, a turned triangle may cover a pixel whose centre lies on its edge differently, within
-    // the rasteriser's precision; shapes (whose edges often run through pixel centres) and
-    // sprites whose texels a cut could shift stay whole.
-    bool cutsToAreas(const FrameDraw& draw) const;
-    // Appends the parts inside the areas (which must not overlap) of a draw that cuts, three
-    // corners a triangle.
-    void appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
+    // Appends the parts inside the areas (which must not overlap) of the draw's triangles, three
+    // corners a triangle; false, appending nothing, when the draw is to be drawn whole once an
+    // area, clipped to it. Cut, a turned triangle may cover a pixel whose centre lies on its edge
+    // differently, within the rasteriser's precision; shapes (whose edges often run through pixel
+    // centres) and sprites whose texels a cut could shift stay whole.
+    bool appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
                          std::vector<FrameVertex>& out) const;
 
 private:

@@ -209,10 +209,7 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
         for (std::size_t d = i; d < end; ++d) {
             const FrameDraw& draw = draws[d];
             if (!draw.bounds.intersects(reach)) continue;
-            if (frame_.cutsToAreas(draw)) {
-                frame_.appendCutPieces(draw, areas, areaVertices_);
-                continue;
-            }
+            if (frame_.appendCutPieces(draw, areas, areaVertices_)) continue;
             // In its place among the cut ones.
             drawPieces();
             for (const PixelRect& area : areas)

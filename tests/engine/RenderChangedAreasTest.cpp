@@ -11,6 +11,7 @@
 #include "engine/ChangedTiles.h"
 #include "engine/DrawNode.h"
 #include "engine/LayerColor.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TriangleClip.h"
@@ -98,6 +99,41 @@ TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
     eng::FrameDraws more = shown;
     more.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, square, 4, split, 6);
     EXPECT_FALSE(more.movedLessThan(shown, 0.5f)) << "a draw more";
+}
+
+TEST(FrameDrawsTest, SpritesAreCutButShapesAndSpritesSampledOnTexelEdgesStayWhole) {
+    eng::Texture2D* texture = solidTexture(64, 64, {255, 255, 255, 255});
+    const int split[6] = {0, 1, 2, 0, 2, 3};
+    // A 64-pixel square, one texel a pixel, from (at, at); turned, it leans by a pixel.
+    auto square = [](float at, float lean) {
+        return std::vector<eng::FrameVertex>{corner(at, at, 0, 0, 255), corner(at + 64, at + lean, 1, 0, 255),
+                                             corner(at + 64 - lean, at + 64, 1, 1, 255),
+                                             corner(at - lean, at + 64 - lean, 0, 1, 255)};
+    };
+    struct Case {
+        const char* what;
+        const eng::Texture2D* texture;
+        std::vector<eng::FrameVertex> corners;
+        bool cut;
+    } cases[] = {
+        {"a sprite sampled at texel centres", texture, square(10, 0), true},
+        {"a sprite sampled on texel edges", texture, square(10.5f, 0), false},
+        {"a turned sprite", texture, square(10.5f, 1), true},
+        {"a shape", nullptr, square(10, 0), false},
+    };
+    const PixelRect areas[] = {{0, 0, 40, 40}};
+    for (const Case& c : cases) {
+        eng::FrameDraws frame;
+        frame.reset({0, 0, 0, 255});
+        frame.add(c.texture, c.texture ? c.texture->uniqueId() : 0, eng::BlendMode::Alpha, false, {},
+                  c.corners.data(), 4, split, 6);
+        std::vector<eng::FrameVertex> out;
+        EXPECT_EQ(frame.appendCutPieces(frame.draws[0], areas, out), c.cut) << c.what;
+        EXPECT_EQ(out.empty(), !c.cut) << c.what;
+        for (const eng::FrameVertex& v : out)
+            EXPECT_TRUE(v.x >= 0 && v.x <= 40 && v.y >= 0 && v.y <= 40) << c.what;
+    }
+    eng::AutoreleasePool::shared().drain(); // the texture, which no scene holds
 }
 
 TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
