@@ -10,17 +10,27 @@ ChangedTiles::ChangedTiles(PixelRect whole) : whole_(whole) {
     rows_.assign(static_cast<std::size_t>(std::max(0, (whole.h + tile_ - 1) / tile_)), 0);
 }
 
-void ChangedTiles::mark(const PixelRect& changed) {
-    const PixelRect inside = changed.intersection(whole_);
-    if (inside.empty()) return;
+ChangedTiles::Span ChangedTiles::spanOf(const PixelRect& area) const {
+    const PixelRect inside = area.intersection(whole_);
+    if (inside.empty()) return {0, 0, -1};
     const int firstColumn = (inside.x - whole_.x) / tile_;
     const int lastColumn = (inside.x + inside.w - 1 - whole_.x) / tile_;
-    const int firstRow = (inside.y - whole_.y) / tile_;
-    const int lastRow = (inside.y + inside.h - 1 - whole_.y) / tile_;
     const int count = lastColumn - firstColumn + 1;
-    const uint64_t span = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << firstColumn;
-    for (int row = firstRow; row <= lastRow; ++row)
-        rows_[static_cast<std::size_t>(row)] |= span;
+    return {(count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << firstColumn,
+            (inside.y - whole_.y) / tile_, (inside.y + inside.h - 1 - whole_.y) / tile_};
+}
+
+void ChangedTiles::mark(const PixelRect& changed) {
+    const Span span = spanOf(changed);
+    for (int row = span.firstRow; row <= span.lastRow; ++row)
+        rows_[static_cast<std::size_t>(row)] |= span.columns;
+}
+
+bool ChangedTiles::touches(const PixelRect& area) const {
+    const Span span = spanOf(area);
+    for (int row = span.firstRow; row <= span.lastRow; ++row)
+        if (rows_[static_cast<std::size_t>(row)] & span.columns) return true;
+    return false;
 }
 
 bool ChangedTiles::any() const {

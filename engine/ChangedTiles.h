@@ -19,11 +19,20 @@ public:
     // Every tile the rectangle touches changed (its parts outside the frame are ignored).
     void mark(const PixelRect& changed);
     bool any() const;
+    // Whether a tile the rectangle touches is marked.
+    bool touches(const PixelRect& area) const;
     // The marked tiles as rectangles within the frame: runs of a row, joined with the same runs of
     // the rows below.
     std::vector<PixelRect> areas() const;
 
 private:
+    // The tiles a rectangle touches: its columns' bits and its rows (none when last < first).
+    struct Span {
+        uint64_t columns;
+        int firstRow, lastRow;
+    };
+    Span spanOf(const PixelRect& area) const;
+
     PixelRect whole_;
     int tile_ = kSmallestTile;
     std::vector<uint64_t> rows_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/ChangedTiles.h"
@@ -81,18 +82,6 @@ bool FrameDraws::operator==(const FrameDraws& other) const {
            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(FrameVertex)) == 0;
 }
 
-bool FrameDraws::movedLessThan(const FrameDraws& other, float shift) const {
-    if (!sameLayout(other)) return false;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const FrameVertex& a = vertices[i];
-        const FrameVertex& b = other.vertices[i];
-        if (a.color != b.color || a.u != b.u || a.v != b.v || std::abs(a.x - b.x) > shift ||
-            std::abs(a.y - b.y) > shift)
-            return false;
-    }
-    return true;
-}
-
 PixelRect FrameDraws::triangleBounds(const FrameDraw& draw, int triangle) const {
     const int* corner = &indices[draw.firstIndex + 3 * triangle];
     const FrameVertex &a = vertices[corner[0]], &b = vertices[corner[1]], &c = vertices[corner[2]];
@@ -117,52 +106,121 @@ bool FrameDraws::trianglesAlike(const FrameDraw& mine, int triangle, const Frame
     return true;
 }
 
-void FrameDraws::markChanges(const FrameDraw& mine, const FrameDraws& other, const FrameDraw& theirs,
-                             ChangedTiles& tiles) const {
+bool FrameDraws::ownQuad(const FrameDraw& draw, int triangle) const {
+    const int first = draw.firstVertex + 2 * triangle;
+    if (triangle % 2 != 0 || draw.indexCount % 6 != 0 || first + 4 > draw.firstVertex + draw.vertexCount)
+        return false;
+    const int* corner = &indices[draw.firstIndex + 3 * triangle];
+    return std::all_of(corner, corner + 6, [&](int at) { return at >= first && at < first + 4; });
+}
+
+bool FrameDraws::quadChangeUnseen(const FrameDraw& mine, int triangle, const FrameDraws& other,
+                                  const FrameDraw& theirs, UnseenChange unseen) const {
+    const int* myCorners = &indices[mine.firstIndex + 3 * triangle];
+    const int* theirCorners = &other.indices[theirs.firstIndex + 3 * triangle];
+    for (int i = 0; i < 6; ++i)
+        if (myCorners[i] - mine.firstVertex != theirCorners[i] - theirs.firstVertex) return false;
+    const auto near = [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= unseen.shade; };
+    const int first = mine.firstVertex + 2 * triangle, theirFirst = theirs.firstVertex + 2 * triangle;
+    for (int i = 0; i < 4; ++i) {
+        const FrameVertex& a = vertices[first + i];
+        const FrameVertex& b = other.vertices[theirFirst + i];
+        if (a.u != b.u || a.v != b.v || std::abs(a.x - b.x) > unseen.shift || std::abs(a.y - b.y) > unseen.shift ||
+            !near(a.color.r, b.color.r) || !near(a.color.g, b.color.g) || !near(a.color.b, b.color.b) ||
+            !near(a.color.a, b.color.a))
+            return false;
+    }
+    return true;
+}
+
+void FrameDraws::markChanges(std::size_t draw, const FrameDraws& other, const FrameDraw& theirs,
+                             UnseenChange unseen, ChangedTiles& tiles, std::vector<KeptPiece>& candidates) const {
+    const FrameDraw& mine = draws[draw];
     const int myTriangles = mine.indexCount / 3, theirTriangles = theirs.indexCount / 3;
     const int alike = mine.sameState(theirs) ? std::min(myTriangles, theirTriangles) : 0;
-    for (int t = 0; t < alike; ++t)
-        if (!trianglesAlike(mine, t, other, theirs)) {
-            tiles.mark(triangleBounds(mine, t));
-            tiles.mark(other.triangleBounds(theirs, t));
+    for (int t = 0; t < alike; ++t) {
+        const bool quad = t + 1 < alike && ownQuad(mine, t) && other.ownQuad(theirs, t);
+        const int last = quad ? t + 1 : t;
+        bool same = true;
+        for (int k = t; k <= last; ++k)
+            same = same && trianglesAlike(mine, k, other, theirs);
+        if (same) {
+            t = last;
+            continue;
         }
+        if (quad && quadChangeUnseen(mine, t, other, theirs, unseen)) {
+            const PixelRect reach = triangleBounds(mine, t)
+                                        .unionWith(triangleBounds(mine, t + 1))
+                                        .unionWith(other.triangleBounds(theirs, t))
+                                        .unionWith(other.triangleBounds(theirs, t + 1));
+            candidates.push_back({draw, mine.firstVertex + 2 * t, theirs.firstVertex + 2 * t, reach});
+        } else {
+            for (int k = t; k <= last; ++k) {
+                tiles.mark(triangleBounds(mine, k));
+                tiles.mark(other.triangleBounds(theirs, k));
+            }
+        }
+        t = last;
+    }
     for (int t = alike; t < myTriangles; ++t)
         tiles.mark(triangleBounds(mine, t));
     for (int t = alike; t < theirTriangles; ++t)
         tiles.mark(other.triangleBounds(theirs, t));
 }
 
-std::vector<PixelRect> FrameDraws::changedAreas(const FrameDraws& before, PixelRect whole) const {
-    if (clear != before.clear) return {whole};
+FrameChanges FrameDraws::changesFrom(const FrameDraws& shown, PixelRect whole, UnseenChange unseen) const {
+    if (clear != shown.clear) return {{whole}, {}};
     ChangedTiles tiles(whole);
+    std::vector<KeptPiece> candidates;
     // Draws are paired in order: the same number pair one for one, otherwise from both ends while
     // they are drawn the same way. A pixel that no changed triangle of either frame touches is then
     // drawn by the same triangles in the same order.
-    const std::size_t mine = draws.size(), theirs = before.draws.size();
+    const std::size_t mine = draws.size(), theirs = shown.draws.size();
     std::size_t head = std::min(mine, theirs), tail = 0;
     if (mine != theirs) {
         head = 0;
-        while (head < std::min(mine, theirs) && draws[head].sameState(before.draws[head]))
+        while (head < std::min(mine, theirs) && draws[head].sameState(shown.draws[head]))
             ++head;
         while (tail < std::min(mine, theirs) - head &&
-               draws[mine - 1 - tail].sameState(before.draws[theirs - 1 - tail]))
+               draws[mine - 1 - tail].sameState(shown.draws[theirs - 1 - tail]))
             ++tail;
     }
     for (std::size_t i = 0; i < head; ++i)
-        markChanges(draws[i], before, before.draws[i], tiles);
+        markChanges(i, shown, shown.draws[i], unseen, tiles, candidates);
     for (std::size_t i = 1; i <= tail; ++i)
-        markChanges(draws[mine - i], before, before.draws[theirs - i], tiles);
+        markChanges(mine - i, shown, shown.draws[theirs - i], unseen, tiles, candidates);
     for (std::size_t i = head; i < mine - tail; ++i)
         tiles.mark(draws[i].bounds);
     for (std::size_t i = head; i < theirs - tail; ++i)
-        tiles.mark(before.draws[i].bounds);
-    if (!tiles.any()) return {};
+        tiles.mark(shown.draws[i].bounds);
+    // A piece an area touches is drawn there as it is now, so it is drawn anew wherever it was.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < candidates.size();) {
+            if (tiles.touches(candidates[i].reach)) {
+                tiles.mark(candidates[i].reach);
+                candidates[i] = candidates.back();
+                candidates.pop_back();
+                grew = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    if (!tiles.any()) return {{}, std::move(candidates)};
     std::vector<PixelRect> areas = tiles.areas();
     long changed = 0;
     for (const PixelRect& area : areas)
         changed += static_cast<long>(area.w) * area.h;
-    if (changed * 4 > static_cast<long>(whole.w) * whole.h * kMostChangedShare) return {whole};
-    return areas;
+    if (changed * 4 > static_cast<long>(whole.w) * whole.h * kMostChangedShare) return {{whole}, {}};
+    return {std::move(areas), std::move(candidates)};
+}
+
+void FrameDraws::keepShownPieces(const FrameDraws& shown, const std::vector<KeptPiece>& kept) {
+    for (const KeptPiece& piece : kept) {
+        std::copy_n(shown.vertices.begin() + piece.shownFirstVertex, 4, vertices.begin() + piece.firstVertex);
+        draws[piece.draw].bounds = draws[piece.draw].bounds.unionWith(piece.reach);
+    }
 }
 
 bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,

@@ -3,6 +3,7 @@
 // and only where they differ drawn again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,6 +46,29 @@ struct FrameDraw {
     bool sameState(const FrameDraw& other) const;
 };
 
+// A change too small to be seen: a sprite's corners moved by no more than `shift` pixels either
+// way and its colour by no more than `shade` levels, on the same part of its texture.
+struct UnseenChange {
+    float shift = 0;
+    int shade = 0;
+};
+
+// A sprite's rectangle (four corners of its own) left on screen as it was, its change unseen.
+struct KeptPiece {
+    std::size_t draw;
+    int firstVertex, shownFirstVertex; // its corners in this frame and in the one shown
+    PixelRect reach;                   // where it is in either
+};
+
+// What to draw again to show a frame over the one shown.
+struct FrameChanges {
+    // A few rectangles that do not overlap, outside which the frame shows what the one shown did;
+    // none when nothing is worth drawing.
+    std::vector<PixelRect> areas;
+    // Pieces whose change is unseen and which no area touches.
+    std::vector<KeptPiece> kept;
+};
+
 struct FrameDraws {
     std::vector<FrameVertex> vertices;
     std::vector<int> indices; // into `vertices`, whole
@@ -56,11 +80,13 @@ struct FrameDraws {
              const FrameVertex* vertices, int vertexCount, const int* indices, int indexCount);
     // The same picture drawn the same way.
     bool operator==(const FrameDraws& other) const;
-    // The same but for corners that moved by no more than `shift` pixels either way.
-    bool movedLessThan(const FrameDraws& other, float shift) const;
-    // A few rectangles within `whole` outside which this frame shows what `before` showed; none
-    // when the two are equal, `whole` when they may differ anywhere.
-    std::vector<PixelRect> changedAreas(const FrameDraws& before, PixelRect whole) const;
+    // The areas within `whole` to draw again to show this frame over `shown`, `whole` alone when
+    // most of it changed. A sprite whose change is `unseen` is drawn only if an area touches it,
+    // and then where it is in both frames; otherwise it is kept as shown.
+    FrameChanges changesFrom(const FrameDraws& shown, PixelRect whole, UnseenChange unseen = {}) const;
+    // Makes this frame what the screen shows once the changes' areas are drawn over `shown`: the
+    // kept pieces as `shown` has them, so that their slow changes add up until they are seen.
+    void keepShownPieces(const FrameDraws& shown, const std::vector<KeptPiece>& kept);
 
     // Appends the parts inside the areas (which must not overlap) of the draw's triangles, three
     // corners a triangle; false, appending nothing, when the draw is to be drawn whole once an
@@ -76,9 +102,15 @@ private:
     PixelRect triangleBounds(const FrameDraw& draw, int triangle) const;
     bool trianglesAlike(const FrameDraw& mine, int triangle, const FrameDraws& other,
                         const FrameDraw& theirs) const;
-    // Marks the triangles of one draw and its counterpart of another frame that differ.
-    void markChanges(const FrameDraw& mine, const FrameDraws& other, const FrameDraw& theirs,
-                     ChangedTiles& tiles) const;
+    // Whether the triangles `triangle` and the next are a rectangle of four corners of its own.
+    bool ownQuad(const FrameDraw& draw, int triangle) const;
+    // Whether the rectangles at `triangle` of both draws (each `ownQuad`) differ by an unseen change.
+    bool quadChangeUnseen(const FrameDraw& mine, int triangle, const FrameDraws& other,
+                          const FrameDraw& theirs, UnseenChange unseen) const;
+    // Marks the triangles of one draw and its counterpart of another frame that differ; the
+    // rectangles whose change is unseen become candidates instead.
+    void markChanges(std::size_t draw, const FrameDraws& other, const FrameDraw& theirs, UnseenChange unseen,
+                     ChangedTiles& tiles, std::vector<KeptPiece>& candidates) const;
 };
 
 } // namespace eng

@@ -138,21 +138,25 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::submit() {
-    // In a window a shift of a fraction of a pixel is not worth a frame: slow motion (a swinging
-    // candy, a breathing button) is shown in steps of that size instead of every frame.
-    constexpr float kUnseenShift = 0.5f;
-    if (shownValid_ &&
-        (frame_ == shown_ || (window_ && !targetTexture_ && frame_.movedLessThan(shown_, kUnseenShift))))
-        return false;
-    readBackStale_ = true;
     const PixelRect whole{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)};
-    const std::vector<PixelRect> areas = shownValid_ && keepsPicture_ && showsFramePixels()
-                                             ? frame_.changedAreas(shown_, whole)
-                                             : std::vector<PixelRect>{whole};
-    if (areas.size() == 1 && areas[0] == whole)
+    FrameChanges changes{{whole}, {}};
+    if (shownValid_) {
+        if (frame_ == shown_) return false;
+        // In a window a change too small to see is not worth drawing: slow motion (a swinging
+        // candy, a drifting star) and slow fades are shown in steps of that size instead.
+        constexpr UnseenChange kUnseen{0.5f, 2};
+        changes = frame_.changesFrom(shown_, whole, window_ && !targetTexture_ ? kUnseen : UnseenChange{});
+        if (changes.areas.empty()) return false;
+    }
+    readBackStale_ = true;
+    const bool inParts =
+        shownValid_ && keepsPicture_ && showsFramePixels() && !(changes.areas.size() == 1 && changes.areas[0] == whole);
+    if (inParts) {
+        drawAreas(changes.areas);
+        frame_.keepShownPieces(shown_, changes.kept);
+    } else {
         drawWhole();
-    else if (!areas.empty())
-        drawAreas(areas);
+    }
     std::swap(frame_, shown_);
     shownValid_ = true;
     return true;

@@ -69,36 +69,72 @@ eng::FrameVertex corner(float x, float y, float u, float v, uint8_t red) {
     return {x, y, {red, 0, 0, 255}, u, v};
 }
 
-TEST(FrameDrawsTest, OnlyCornersMovedLessThanAShiftCountAsUnmoved) {
-    const eng::FrameVertex square[4] = {corner(10, 10, 0, 0, 9), corner(20, 10, 1, 0, 9),
-                                        corner(20, 20, 1, 1, 9), corner(10, 20, 0, 1, 9)};
-    const int split[6] = {0, 1, 2, 0, 2, 3};
-    auto frameWith = [&](auto change) {
-        eng::FrameVertex corners[4];
-        std::copy(std::begin(square), std::end(square), corners);
-        change(corners[2]);
-        eng::FrameDraws frame;
-        frame.reset({0, 0, 0, 255});
-        frame.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, corners, 4, split, 6);
-        return frame;
-    };
-    const eng::FrameDraws shown = frameWith([](eng::FrameVertex&) {});
+// A frame of one colour fill of 10-pixel squares, one a row 100 pixels apart; `change` changes the
+// corners of the first.
+template <typename Change>
+eng::FrameDraws squaresWith(int count, Change change) {
+    std::vector<eng::FrameVertex> corners;
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i) {
+        const float y = 10 + 100.0f * i;
+        const int first = static_cast<int>(corners.size());
+        corners.insert(corners.end(), {corner(10, y, 0, 0, 9), corner(20, y, 1, 0, 9), corner(20, y + 10, 1, 1, 9),
+                                       corner(10, y + 10, 0, 1, 9)});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    for (int i = 0; i < 4; ++i)
+        change(corners[static_cast<std::size_t>(i)]);
+    eng::FrameDraws frame;
+    frame.reset({0, 0, 0, 255});
+    frame.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, corners.data(), static_cast<int>(corners.size()),
+              indices.data(), static_cast<int>(indices.size()));
+    return frame;
+}
+
+TEST(FrameDrawsTest, ChangesTooSmallToSeeAreKeptUntilTheyAddUp) {
+    const PixelRect whole{0, 0, 640, 960};
+    const eng::UnseenChange unseen{0.5f, 2};
+    const eng::FrameDraws shown = squaresWith(2, [](eng::FrameVertex&) {});
     struct Case {
         const char* what;
         eng::FrameDraws frame;
-        bool unmoved;
+        bool drawn, kept;
     } cases[] = {
-        {"the same", shown, true},
-        {"a corner shifted by less", frameWith([](eng::FrameVertex& v) { v.x += 0.4f, v.y -= 0.4f; }), true},
-        {"a corner shifted by more", frameWith([](eng::FrameVertex& v) { v.y += 0.6f; }), false},
-        {"another colour", frameWith([](eng::FrameVertex& v) { v.color.a = 254; }), false},
-        {"another part of the texture", frameWith([](eng::FrameVertex& v) { v.u = 0.99f; }), false},
+        {"the same", shown, false, false},
+        {"shifted by less", squaresWith(2, [](eng::FrameVertex& v) { v.x += 0.4f, v.y -= 0.4f; }), false, true},
+        {"shifted by more", squaresWith(2, [](eng::FrameVertex& v) { v.y += 0.6f; }), true, false},
+        {"a shade lighter", squaresWith(2, [](eng::FrameVertex& v) { v.color.r += 2; }), false, true},
+        {"three shades lighter", squaresWith(2, [](eng::FrameVertex& v) { v.color.a -= 3; }), true, false},
+        {"another part of the texture", squaresWith(2, [](eng::FrameVertex& v) { v.u += 0.01f; }), true, false},
+        {"a square more", squaresWith(3, [](eng::FrameVertex&) {}), true, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.frame.movedLessThan(shown, 0.5f), c.unmoved) << c.what;
-    eng::FrameDraws more = shown;
-    more.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, square, 4, split, 6);
-    EXPECT_FALSE(more.movedLessThan(shown, 0.5f)) << "a draw more";
+    for (const Case& c : cases) {
+        const eng::FrameChanges changes = c.frame.changesFrom(shown, whole, unseen);
+        EXPECT_EQ(!changes.areas.empty(), c.drawn) << c.what;
+        EXPECT_EQ(changes.kept.size(), c.kept ? 1u : 0u) << c.what;
+        // Counted exactly, every change is drawn.
+        EXPECT_EQ(c.frame.changesFrom(shown, whole).areas.empty(), !c.drawn && !c.kept) << c.what;
+    }
+
+    // Kept as shown, two small shifts add up to one that is drawn.
+    const auto shifted = [](float by) { return squaresWith(2, [by](eng::FrameVertex& v) { v.x += by; }); };
+    eng::FrameDraws onScreen = shown, next = shifted(0.3f);
+    eng::FrameChanges changes = next.changesFrom(onScreen, whole, unseen);
+    next.keepShownPieces(onScreen, changes.kept);
+    EXPECT_TRUE(next == onScreen) << "the kept square is where it was shown";
+    changes = shifted(0.6f).changesFrom(next, whole, unseen);
+    EXPECT_FALSE(changes.areas.empty()) << "the shifts added up";
+
+    // A small change an area touches is drawn with it, wherever it was.
+    eng::FrameDraws both = squaresWith(2, [](eng::FrameVertex& v) { v.x += 0.4f; });
+    for (int i = 4; i < 8; ++i)
+        both.vertices[static_cast<std::size_t>(i)].x += 0.4f;
+    eng::FrameDraws near = both;
+    near.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, both.vertices.data(), 4, both.indices.data(), 6);
+    near.vertices.back().x += 5; // a new square over the first one's tiles
+    changes = near.changesFrom(shown, whole, unseen);
+    ASSERT_EQ(changes.kept.size(), 1u) << "the touched square is drawn";
+    EXPECT_EQ(changes.kept[0].firstVertex, 4) << "the far one is kept";
 }
 
 TEST(FrameDrawsTest, SpritesAreCutButShapesAndSpritesSampledOnTexelEdgesStayWhole) {
