@@ -2,7 +2,11 @@
 
 void FrameSkippingRenderer::onBeginFrame() {
     drawing_ = drawNext_;
-    if (drawing_) target_->beginFrame(designToFrame(), framePixels());
+    if (!drawing_) return;
+    // Drawn in parts over the last saved one, a frame could differ by a level here and there from
+    // the same frame of a run that saved others; whole, it is the same picture in every run.
+    target_->invalidate();
+    target_->beginFrame(designToFrame(), framePixels());
 }
 
 void FrameSkippingRenderer::endFrame() {

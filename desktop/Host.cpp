@@ -95,7 +95,11 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     }
     std::unique_ptr<eng::Renderer> drawing;
     if (headless_) {
-        auto offscreen = eng::SdlRenderer::createOffscreen(framePixels);
+        // A saved frame takes SDL's software drawing about 26 ms; a GL driver, Mesa's too, draws it
+        // in a few, for some 100 MB more memory, which only a run that saves frames pays.
+        auto offscreen = eng::SdlRenderer::createOffscreen(
+            framePixels, options_.screenshotEvery > 0 ? eng::SdlRenderer::Offscreen::Accelerated
+                                                      : eng::SdlRenderer::Offscreen::Software);
         if (offscreen) {
             auto skipping = std::make_unique<FrameSkippingRenderer>(std::move(offscreen));
             offscreen_ = skipping.get();

@@ -11,6 +11,21 @@
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
+// The GL driver behind the accelerated offscreen renderer keeps allocations past its unloading,
+// which LeakSanitizer reports against no module of ours; leak-checked builds draw in software.
+#if defined(__SANITIZE_ADDRESS__)
+#define RV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RV_LEAK_CHECKED
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 namespace eng {
 namespace {
 static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
@@ -44,8 +59,9 @@ bool keepsBackBuffer(SDL_Renderer* renderer) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels, Offscreen kind) {
     if (kind == Offscreen::Accelerated) {
-        if (auto accelerated = createAcceleratedOffscreen(framePixels)) return accelerated;
-        log("SdlRenderer: no accelerated offscreen renderer (%s); drawing in software", SDL_GetError());
+        if (auto accelerated = kLeakChecked ? nullptr : createAcceleratedOffscreen(framePixels)) return accelerated;
+        log("SdlRenderer: no accelerated offscreen renderer (%s); drawing in software",
+            kLeakChecked ? "not in a leak-checked build" : SDL_GetError());
     }
     std::unique_ptr<SdlRenderer> result(new SdlRenderer);
     result->size_ = framePixels;

@@ -6,16 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-// The GL driver behind the accelerated renderer keeps allocations past its unloading, which
-// LeakSanitizer reports against no module of ours.
-#if defined(__SANITIZE_ADDRESS__)
-#define RV_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RV_LEAK_CHECKED 1
-#endif
-#endif
-
 namespace rvtest {
 namespace {
 SDL_Surface* newSurface(int w, int h) {
@@ -61,14 +51,10 @@ void savePng(eng::Texture2D* texture, const std::string& path) {
 
 void OffscreenSceneTest::SetUp() {
     SceneTest::SetUp();
-#ifdef RV_LEAK_CHECKED
-    if (offscreenKind() == eng::SdlRenderer::Offscreen::Accelerated)
-        GTEST_SKIP() << "the accelerated renderer is tested in the build without sanitizers";
-#endif
     auto renderer = eng::SdlRenderer::createOffscreen({640, 960}, offscreenKind());
     ASSERT_TRUE(renderer);
     if (offscreenKind() == eng::SdlRenderer::Offscreen::Accelerated && !renderer->isAccelerated())
-        GTEST_SKIP() << "no accelerated offscreen renderer on this machine";
+        GTEST_SKIP() << "no accelerated offscreen renderer on this machine or in this build";
     renderer_ = renderer.get();
     director().setRenderer(std::move(renderer));
 }
