@@ -95,11 +95,7 @@ bool Host::open(eng::Size framePixels, std::string& error) {
     }
     std::unique_ptr<eng::Renderer> drawing;
     if (headless_) {
-        // A saved frame takes SDL's software drawing about 26 ms; a GL driver, Mesa's too, draws it
-        // in a few, for some 100 MB more memory, which only a run that saves frames pays.
-        auto offscreen = eng::SdlRenderer::createOffscreen(
-            framePixels, options_.screenshotEvery > 0 ? eng::SdlRenderer::Offscreen::Accelerated
-                                                      : eng::SdlRenderer::Offscreen::Software);
+        auto offscreen = eng::SdlRenderer::createOffscreen(framePixels, offscreenKind());
         if (offscreen) {
             auto skipping = std::make_unique<FrameSkippingRenderer>(std::move(offscreen));
             offscreen_ = skipping.get();
@@ -282,6 +278,15 @@ void Host::takeKey(const SDL_KeyboardEvent& key) {
     } else if (down) {
         if (const auto command = KeyBindings::commandFor(sym, modifiers)) deliver(InputEvent::key(*command));
     }
+}
+
+eng::SdlRenderer::Offscreen Host::offscreenKind() const {
+    // A saved frame takes SDL's software drawing about 25 ms more than a GL driver's (Mesa's too),
+    // and starting the driver takes about 0.1 s and 100 MB: worth it from five saved frames on.
+    constexpr long kFewestForGl = 5;
+    const bool few = options_.screenshotEvery <= 0 ||
+                     (options_.frames >= 0 && options_.frames / options_.screenshotEvery < kFewestForGl);
+    return few ? eng::SdlRenderer::Offscreen::Software : eng::SdlRenderer::Offscreen::Accelerated;
 }
 
 std::string Host::screenshotDue() const {

@@ -57,6 +57,8 @@ private:
     void deliver(const InputEvent& event);
     void queueTilt();
     eng::Vec2 designPoint(int frameX, int frameY) const;
+    // What a headless run draws its saved frames with.
+    eng::SdlRenderer::Offscreen offscreenKind() const;
     // The path of this frame's screenshot, or empty.
     std::string screenshotDue() const;
     void saveOffscreenFrame(const std::string& path);

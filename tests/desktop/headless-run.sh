@@ -56,6 +56,14 @@ done
     >/dev/null 2>&1
 cmp -s "$work/shots/frame-000030.png" "$work/again/frame-000030.png" ||
     { echo "FAIL: two headless runs drew different frames"; exit 1; }
+# So does a run that saves many frames, which draws them with the GL driver when there is one,
+# whatever frames it saved before.
+for every in 10 12; do
+    "$host" --headless --frames 120 --screenshot-every $every --screenshots "$work/many$every" \
+        --data-dir "$work/many-data$every" >/dev/null 2>&1
+done
+cmp -s "$work/many10/frame-000120.png" "$work/many12/frame-000120.png" ||
+    { echo "FAIL: runs that saved other frames before drew frame 120 differently"; exit 1; }
 
 "$host" --headless --frames=3 --screenshot-every=3 --screenshots="$work/equals" --data-dir="$work/data3" \
     >/dev/null 2>&1
