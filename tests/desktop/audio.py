@@ -121,15 +121,19 @@ def play(host, work, display):
     started = time.monotonic()
     game = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     lines = []
+    recorded_at_line = 0.0
     for line in game.stdout:
         lines.append((time.monotonic() - started, line))
         if line.startswith("level puzzle"):
+            recorded_at_line = os.path.getsize(mix) / 4 / MIX_RATE if os.path.exists(mix) else 0.0
             break
-    # The star award scene's music comes after the level line: record until it is in the mix.
+    # The star award scene's music comes after the level line: record until it is in the mix. The
+    # search may also find it where the level's own music starts, which does not count.
     waited = time.monotonic()
     while time.monotonic() - waited < AFTER_END and game.poll() is None:
         time.sleep(1.0)
-        if heard(decode(whole_frames(mix, so_far), raw=True), LEVEL_END):
+        found = heard(decode(whole_frames(mix, so_far), raw=True), LEVEL_END)
+        if [t for t in found if t > recorded_at_line - SLACK]:
             break
     game.terminate()
     try:

@@ -59,7 +59,7 @@ cmp -s "$work/shots/frame-000030.png" "$work/again/frame-000030.png" ||
 # So does a run that saves many frames, which draws them with the GL driver when there is one,
 # whatever frames it saved before.
 for every in 10 12; do
-    "$host" --headless --frames 120 --screenshot-every $every --screenshots "$work/many$every" \
+    "$host" --headless --seed 1 --frames 120 --screenshot-every $every --screenshots "$work/many$every" \
         --data-dir "$work/many-data$every" >/dev/null 2>&1
 done
 cmp -s "$work/many10/frame-000120.png" "$work/many12/frame-000120.png" ||
