@@ -269,4 +269,12 @@ bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
     return true;
 }
 
+void FrameDraws::appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area, std::vector<int>& out) const {
+    for (int t = 0; t < draw.indexCount / 3; ++t)
+        if (triangleBounds(draw, t).intersects(area)) {
+            const int* corner = &indices[draw.firstIndex + 3 * t];
+            out.insert(out.end(), corner, corner + 3);
+        }
+}
+
 } // namespace eng

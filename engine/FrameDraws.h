@@ -95,6 +95,8 @@ struct FrameDraws {
     // centres) and sprites whose texels a cut could shift stay whole.
     bool appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
                          std::vector<FrameVertex>& out) const;
+    // Appends the corner indices of the draw's triangles that may touch the area, in order.
+    void appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area, std::vector<int>& out) const;
 
 private:
     // The same draws of the same sizes in the same order, wherever their corners are.

@@ -232,10 +232,15 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
             if (frame_.appendCutPieces(draw, areas, areaVertices_)) continue;
             // In its place among the cut ones.
             drawPieces();
-            for (const PixelRect& area : areas)
-                if (draw.bounds.intersects(area))
-                    drawCall(draw, frame_.vertices, frame_.indices.data() + draw.firstIndex, draw.indexCount,
+            // Only the triangles that reach an area: the rasteriser sets up every one it is handed.
+            for (const PixelRect& area : areas) {
+                if (!draw.bounds.intersects(area)) continue;
+                areaIndices_.clear();
+                frame_.appendTrianglesTouching(draw, area, areaIndices_);
+                if (!areaIndices_.empty())
+                    drawCall(draw, frame_.vertices, areaIndices_.data(), static_cast<int>(areaIndices_.size()),
                              &area);
+            }
         }
         drawPieces();
         i = end;

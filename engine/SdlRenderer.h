@@ -101,6 +101,7 @@ private:
     PixelRect clip_;
     std::vector<FrameVertex> scratch_;
     std::vector<FrameVertex> areaVertices_;
+    std::vector<int> areaIndices_;
     // This frame's draws, and those of the frame on screen.
     FrameDraws frame_, shown_;
     bool shownValid_ = false;
