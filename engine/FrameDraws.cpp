@@ -125,16 +125,18 @@ bool FrameDraws::quadChangeUnseen(const FrameDraw& mine, int triangle, const Fra
     for (int i = 0; i < 4; ++i) {
         const FrameVertex& a = vertices[first + i];
         const FrameVertex& b = other.vertices[theirFirst + i];
-        if (a.u != b.u || a.v != b.v || std::abs(a.x - b.x) > unseen.shift || std::abs(a.y - b.y) > unseen.shift ||
-            !near(a.color.r, b.color.r) || !near(a.color.g, b.color.g) || !near(a.color.b, b.color.b) ||
-            !near(a.color.a, b.color.a))
+        const bool moved = std::abs(a.x - b.x) > unseen.shift || std::abs(a.y - b.y) > unseen.shift;
+        const bool shaded = !near(a.color.r, b.color.r) || !near(a.color.g, b.color.g) ||
+                            !near(a.color.b, b.color.b) || !near(a.color.a, b.color.a);
+        if (a.u != b.u || a.v != b.v || moved || shaded)
             return false;
     }
     return true;
 }
 
 void FrameDraws::markChanges(std::size_t draw, const FrameDraws& other, const FrameDraw& theirs,
-                             UnseenChange unseen, ChangedTiles& tiles, std::vector<KeptPiece>& candidates) const {
+                             UnseenChange unseen, ChangedTiles& tiles,
+                             std::vector<KeptPiece>& candidates) const {
     const FrameDraw& mine = draws[draw];
     const int myTriangles = mine.indexCount / 3, theirTriangles = theirs.indexCount / 3;
     const int alike = mine.sameState(theirs) ? std::min(myTriangles, theirTriangles) : 0;
@@ -269,7 +271,8 @@ bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
     return true;
 }
 
-void FrameDraws::appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area, std::vector<int>& out) const {
+void FrameDraws::appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area,
+                                         std::vector<int>& out) const {
     for (int t = 0; t < draw.indexCount / 3; ++t)
         if (triangleBounds(draw, t).intersects(area)) {
             const int* corner = &indices[draw.firstIndex + 3 * t];

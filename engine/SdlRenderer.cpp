@@ -59,7 +59,8 @@ bool keepsBackBuffer(SDL_Renderer* renderer) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size framePixels, Offscreen kind) {
     if (kind == Offscreen::Accelerated) {
-        if (auto accelerated = kLeakChecked ? nullptr : createAcceleratedOffscreen(framePixels)) return accelerated;
+        if (auto accelerated = kLeakChecked ? nullptr : createAcceleratedOffscreen(framePixels))
+            return accelerated;
         log("SdlRenderer: no accelerated offscreen renderer (%s); drawing in software",
             kLeakChecked ? "not in a leak-checked build" : SDL_GetError());
     }
@@ -165,8 +166,8 @@ bool SdlRenderer::submit() {
         if (changes.areas.empty()) return false;
     }
     readBackStale_ = true;
-    const bool inParts =
-        shownValid_ && keepsPicture_ && showsFramePixels() && !(changes.areas.size() == 1 && changes.areas[0] == whole);
+    const bool allOfIt = changes.areas.size() == 1 && changes.areas[0] == whole;
+    const bool inParts = shownValid_ && keepsPicture_ && showsFramePixels() && !allOfIt;
     if (inParts) {
         drawAreas(changes.areas);
         frame_.keepShownPieces(shown_, changes.kept);
@@ -238,8 +239,8 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
                 areaIndices_.clear();
                 frame_.appendTrianglesTouching(draw, area, areaIndices_);
                 if (!areaIndices_.empty())
-                    drawCall(draw, frame_.vertices, areaIndices_.data(), static_cast<int>(areaIndices_.size()),
-                             &area);
+                    drawCall(draw, frame_.vertices, areaIndices_.data(),
+                             static_cast<int>(areaIndices_.size()), &area);
             }
         }
         drawPieces();

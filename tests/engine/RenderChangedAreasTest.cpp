@@ -78,8 +78,8 @@ eng::FrameDraws squaresWith(int count, Change change) {
     for (int i = 0; i < count; ++i) {
         const float y = 10 + 100.0f * i;
         const int first = static_cast<int>(corners.size());
-        corners.insert(corners.end(), {corner(10, y, 0, 0, 9), corner(20, y, 1, 0, 9), corner(20, y + 10, 1, 1, 9),
-                                       corner(10, y + 10, 0, 1, 9)});
+        corners.insert(corners.end(), {corner(10, y, 0, 0, 9), corner(20, y, 1, 0, 9),
+                                       corner(20, y + 10, 1, 1, 9), corner(10, y + 10, 0, 1, 9)});
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     for (int i = 0; i < 4; ++i)
@@ -101,11 +101,13 @@ TEST(FrameDrawsTest, ChangesTooSmallToSeeAreKeptUntilTheyAddUp) {
         bool drawn, kept;
     } cases[] = {
         {"the same", shown, false, false},
-        {"shifted by less", squaresWith(2, [](eng::FrameVertex& v) { v.x += 0.4f, v.y -= 0.4f; }), false, true},
+        {"shifted by less", squaresWith(2, [](eng::FrameVertex& v) { v.x += 0.4f, v.y -= 0.4f; }), false,
+         true},
         {"shifted by more", squaresWith(2, [](eng::FrameVertex& v) { v.y += 0.6f; }), true, false},
         {"a shade lighter", squaresWith(2, [](eng::FrameVertex& v) { v.color.r += 2; }), false, true},
         {"three shades lighter", squaresWith(2, [](eng::FrameVertex& v) { v.color.a -= 3; }), true, false},
-        {"another part of the texture", squaresWith(2, [](eng::FrameVertex& v) { v.u += 0.01f; }), true, false},
+        {"another part of the texture", squaresWith(2, [](eng::FrameVertex& v) { v.u += 0.01f; }), true,
+         false},
         {"a square more", squaresWith(3, [](eng::FrameVertex&) {}), true, false},
     };
     for (const Case& c : cases) {
