@@ -2,6 +2,7 @@
 // changes (a sky of drifting stars) become a few rectangles to draw again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,9 +12,12 @@ namespace eng {
 
 class ChangedTiles {
 public:
-    // At most this many tile columns, so that a row of tiles is one word.
-    static constexpr int kMostColumns = 64;
+    // At most this many tile columns, so that a row of tiles is two words.
+    static constexpr int kMostColumns = 128;
+    // Tiles are whole blocks of the 4 x 4 pixels a software rasteriser shades at once, so that an
+    // area drawn again shades no pixel outside it.
     static constexpr int kSmallestTile = 8;
+    static constexpr int kTileStep = 4;
 
     explicit ChangedTiles(PixelRect whole);
     // Every tile the rectangle touches changed (its parts outside the frame are ignored).
@@ -26,16 +30,17 @@ public:
     std::vector<PixelRect> areas() const;
 
 private:
+    using Row = std::array<uint64_t, kMostColumns / 64>;
     // The tiles a rectangle touches: its columns' bits and its rows (none when last < first).
     struct Span {
-        uint64_t columns;
+        Row columns;
         int firstRow, lastRow;
     };
     Span spanOf(const PixelRect& area) const;
 
     PixelRect whole_;
     int tile_ = kSmallestTile;
-    std::vector<uint64_t> rows_;
+    std::vector<Row> rows_;
 };
 
 } // namespace eng

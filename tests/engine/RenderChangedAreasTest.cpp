@@ -43,14 +43,16 @@ TEST(ChangedTilesTest, MarksBecomeFewDisjointTileRectangles) {
         std::vector<PixelRect> areas;
     } cases[] = {
         {"nothing", {}, {}},
-        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{20, 0, 10, 10}}},
-        {"a run of tiles down the rows is one rectangle", {{0, 0, 25, 65}}, {{0, 0, 30, 70}}},
-        {"the last tiles stop at the frame", {{635, 955, 40, 40}}, {{630, 950, 10, 10}}},
+        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{24, 0, 8, 8}}},
+        {"a run of tiles down the rows is one rectangle", {{0, 0, 25, 65}}, {{0, 0, 32, 72}}},
+        {"a run across the two words of a row", {{500, 0, 20, 1}}, {{496, 0, 24, 8}}},
+        {"the last tiles stop at the frame", {{635, 955, 40, 40}}, {{632, 952, 8, 8}}},
         {"outside the frame is nothing", {{-50, -50, 10, 10}, {700, 0, 5, 5}}, {}},
-        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 100, 640, 10}}},
+        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 96, 640, 8}}},
+        {"runs apart in one row", {{0, 0, 1, 1}, {600, 0, 1, 1}}, {{0, 0, 8, 8}, {600, 0, 8, 8}}},
     };
     for (const Case& c : cases) {
-        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 10 pixels
+        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 8 pixels
         for (const PixelRect& mark : c.marks)
             tiles.mark(mark);
         EXPECT_EQ(tiles.any(), !c.marks.empty() && !c.areas.empty()) << c.what;
@@ -58,11 +60,11 @@ TEST(ChangedTilesTest, MarksBecomeFewDisjointTileRectangles) {
     }
     // An L of marks: the rows that differ stay apart, and nothing is covered twice.
     eng::ChangedTiles tiles({0, 0, 640, 960});
-    tiles.mark({0, 0, 100, 20});
-    tiles.mark({0, 20, 20, 100});
+    tiles.mark({0, 0, 96, 16});
+    tiles.mark({0, 16, 16, 96});
     const auto areas = tiles.areas();
     EXPECT_FALSE(overlapAny(areas));
-    EXPECT_EQ(areaOf(areas), 100 * 20 + 20 * 100);
+    EXPECT_EQ(areaOf(areas), 96 * 16 + 16 * 96);
 }
 
 eng::FrameVertex corner(float x, float y, float u, float v, uint8_t red) {
