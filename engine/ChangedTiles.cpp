@@ -36,8 +36,9 @@ ChangedTiles::Span ChangedTiles::spanOf(const PixelRect& area) const {
         const int low = static_cast<int>(word) * kWordBits;
         const int first = std::max(firstColumn, low), last = std::min(lastColumn, low + kWordBits - 1);
         const int count = last - first + 1;
-        if (count > 0)
-            span.columns[word] = (count == kWordBits ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << (first - low);
+        if (count <= 0) continue;
+        const uint64_t run = count == kWordBits ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        span.columns[word] = run << (first - low);
     }
     return span;
 }

@@ -12,11 +12,11 @@ namespace eng {
 
 class ChangedTiles {
 public:
-    // At most this many tile columns, so that a row of tiles is two words.
-    static constexpr int kMostColumns = 128;
+    // At most this many tile columns, so that a row of tiles is three words.
+    static constexpr int kMostColumns = 192;
     // Tiles are whole blocks of the 4 x 4 pixels a software rasteriser shades at once, so that an
     // area drawn again shades no pixel outside it.
-    static constexpr int kSmallestTile = 8;
+    static constexpr int kSmallestTile = 4;
     static constexpr int kTileStep = 4;
 
     explicit ChangedTiles(PixelRect whole);

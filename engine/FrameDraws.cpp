@@ -271,6 +271,21 @@ bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
     return true;
 }
 
+bool FrameDraws::fullAlphaRectangleHolds(const FrameDraw& draw, const PixelRect& area) const {
+    if (draw.indexCount % 6 != 0 || (draw.clipped && draw.clip.intersection(area) != area)) return false;
+    for (int t = 0; t < draw.indexCount / 3; t += 2) {
+        const int* first = &indices[draw.firstIndex + 3 * t];
+        FrameVertex corners[6];
+        for (int i = 0; i < 6; ++i)
+            corners[i] = vertices[first[i]];
+        const std::optional<UprightQuad> quad = UprightQuad::of(corners);
+        if (quad && quad->color.a == 255 && quad->x0 <= area.x && quad->y0 <= area.y &&
+            quad->x1 >= area.x + area.w && quad->y1 >= area.y + area.h)
+            return true;
+    }
+    return false;
+}
+
 void FrameDraws::appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area,
                                          std::vector<int>& out) const {
     for (int t = 0; t < draw.indexCount / 3; ++t)

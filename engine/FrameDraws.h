@@ -95,6 +95,9 @@ struct FrameDraws {
     // centres) and sprites whose texels a cut could shift stay whole.
     bool appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
                          std::vector<FrameVertex>& out) const;
+    // Whether one of the draw's rectangles, of full alpha and inside its clip, holds the whole
+    // area: drawn with an opaque texture, nothing beneath it shows there.
+    bool fullAlphaRectangleHolds(const FrameDraw& draw, const PixelRect& area) const;
     // Appends the corner indices of the draw's triangles that may touch the area, in order.
     void appendTrianglesTouching(const FrameDraw& draw, const PixelRect& area, std::vector<int>& out) const;
 

@@ -34,6 +34,27 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Whether every texel of an RGBA32 surface has full alpha.
+bool allOpaque(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x)
+            opaque = row[4 * x + 3] == 255;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// Whether every corner a call draws has full alpha.
+bool allFullAlpha(const std::vector<FrameVertex>& vertices, const int* indices, int count) {
+    for (int i = 0; i < count; ++i)
+        if (vertices[static_cast<std::size_t>(indices ? indices[i] : i)].color.a != 255) return false;
+    return true;
+}
+
 // Whether the back buffer still holds a frame after presenting it. Drivers that copy the frame
 // out keep it; drivers that flip between buffers hand back an older frame or nothing defined.
 bool keepsBackBuffer(SDL_Renderer* renderer) {
@@ -130,8 +151,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : textures_)
-        SDL_DestroyTexture(texture);
+    for (auto& [id, uploaded] : textures_)
+        if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
     if (targetTexture_) SDL_DestroyTexture(targetTexture_);
     if (readBack_) SDL_FreeSurface(readBack_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -206,17 +227,21 @@ void SdlRenderer::drawWhole() {
 void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
     // The areas are cleared and drawn over in one pass, with the triangles of most draws cut to
     // them: a call costs the rasteriser far more than a few more corners do.
+    // An area a picture covers first (a background) needs no clearing.
+    const auto& draws = frame_.draws;
     std::vector<SDL_Rect> fills;
     PixelRect reach;
     for (const PixelRect& area : areas) {
-        fills.push_back({area.x, area.y, area.w, area.h});
         reach = reach.unionWith(area);
+        const auto first = std::find_if(draws.begin(), draws.end(),
+                                        [&](const FrameDraw& draw) { return draw.bounds.intersects(area); });
+        if (first == draws.end() || !hidesWhatIsBeneath(*first, area))
+            fills.push_back({area.x, area.y, area.w, area.h});
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(renderer_, fills.data(), static_cast<int>(fills.size()));
-    const auto& draws = frame_.draws;
+    if (!fills.empty()) SDL_RenderFillRects(renderer_, fills.data(), static_cast<int>(fills.size()));
     for (std::size_t i = 0; i < draws.size();) {
         std::size_t end = i + 1;
         while (end < draws.size() && draws[end].sameState(draws[i]))
@@ -250,7 +275,8 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
 
 void SdlRenderer::drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices,
                            const int* indices, int count, const PixelRect* within) {
-    SDL_Texture* texture = state.texture ? backendTexture(*state.texture) : nullptr;
+    const Uploaded* uploaded = state.texture ? &upload(*state.texture) : nullptr;
+    SDL_Texture* texture = uploaded ? uploaded->texture : nullptr;
     const bool clipped = state.clipped || within;
     const PixelRect clipRect = !within         ? state.clip
                                : state.clipped ? state.clip.intersection(*within)
@@ -259,8 +285,13 @@ void SdlRenderer::drawCall(const FrameDraw& state, const std::vector<FrameVertex
     if ((state.textureId && !texture) || (clipped && clipRect.empty())) return;
     const SDL_Rect clip{clipRect.x, clipRect.y, clipRect.w, clipRect.h};
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
-    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(state.blend));
+    // Opaque texels at full alpha replace what is beneath either way; not blending them spares
+    // the rasteriser reading the target.
+    const bool replaces = texture && uploaded->opaque && state.blend == BlendMode::Alpha &&
+                          allFullAlpha(vertices, indices, count);
+    const SDL_BlendMode blend = replaces ? SDL_BLENDMODE_NONE : sdlBlend(state.blend);
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     const FrameVertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer_, texture, &first.x, sizeof(FrameVertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(FrameVertex), &first.u,
@@ -277,16 +308,24 @@ void SdlRenderer::applyScissor(bool clipped, const Rect& r) {
     clip_ = {x0, static_cast<int>(size_.height) - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-SDL_Texture* SdlRenderer::backendTexture(const Texture2D& texture) {
+const SdlRenderer::Uploaded& SdlRenderer::upload(const Texture2D& texture) {
     auto found = textures_.find(texture.uniqueId());
     if (found != textures_.end()) return found->second;
     SDL_Surface* pixels = texture.surface();
-    SDL_Texture* made = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (!made) logError("SdlRenderer: cannot upload a texture: %s", SDL_GetError());
+    Uploaded made;
+    made.texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (!made.texture) logError("SdlRenderer: cannot upload a texture: %s", SDL_GetError());
     // The copy is ours now; a picture from a file can be read again if another backend needs it.
-    if (made) texture.discardPixels();
-    textures_[texture.uniqueId()] = made;
-    return made;
+    if (made.texture) {
+        made.opaque = allOpaque(pixels);
+        texture.discardPixels();
+    }
+    return textures_[texture.uniqueId()] = made;
+}
+
+bool SdlRenderer::hidesWhatIsBeneath(const FrameDraw& draw, const PixelRect& area) {
+    return draw.texture && draw.blend == BlendMode::Alpha && upload(*draw.texture).opaque &&
+           frame_.fullAlphaRectangleHolds(draw, area);
 }
 
 void SdlRenderer::releaseTexture(const Texture2D& texture) {
@@ -295,7 +334,7 @@ void SdlRenderer::releaseTexture(const Texture2D& texture) {
         if (draw.texture == &texture) draw.texture = nullptr;
     auto found = textures_.find(texture.uniqueId());
     if (found == textures_.end()) return;
-    if (found->second) SDL_DestroyTexture(found->second);
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
     textures_.erase(found);
 }
 

@@ -82,7 +82,14 @@ private:
     // if given; no indices draws the vertices three a triangle.
     void drawCall(const FrameDraw& state, const std::vector<FrameVertex>& vertices, const int* indices,
                   int count, const PixelRect* within = nullptr);
-    SDL_Texture* backendTexture(const Texture2D& texture);
+    // A texture as SDL has it, made on first use, and whether all its texels are opaque.
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    const Uploaded& upload(const Texture2D& texture);
+    // Whether the draw, the first to touch the area, leaves none of its pixels to show through.
+    bool hidesWhatIsBeneath(const FrameDraw& draw, const PixelRect& area);
     static std::unique_ptr<SdlRenderer> createAcceleratedOffscreen(Size framePixels);
     // The frame's pixels in memory (the target itself for software, a read-back otherwise).
     SDL_Surface* framePixelsInMemory() const;
@@ -96,7 +103,7 @@ private:
     Size size_;
     Color4B clearColor_{0, 0, 0, 255};
     std::string capturePath_;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<uint64_t, Uploaded> textures_;
     bool clipped_ = false;
     PixelRect clip_;
     std::vector<FrameVertex> scratch_;

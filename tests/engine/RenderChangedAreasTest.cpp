@@ -10,7 +10,6 @@
 #include "RenderFixtures.h"
 #include "engine/ChangedTiles.h"
 #include "engine/DrawNode.h"
-#include "engine/LayerColor.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -43,16 +42,18 @@ TEST(ChangedTilesTest, MarksBecomeFewDisjointTileRectangles) {
         std::vector<PixelRect> areas;
     } cases[] = {
         {"nothing", {}, {}},
-        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{24, 0, 8, 8}}},
-        {"a run of tiles down the rows is one rectangle", {{0, 0, 25, 65}}, {{0, 0, 32, 72}}},
-        {"a run across the two words of a row", {{500, 0, 20, 1}}, {{496, 0, 24, 8}}},
+        {"one pixel takes its tile", {{25, 5, 1, 1}}, {{24, 4, 4, 4}}},
+        {"a run of tiles down the rows is one rectangle", {{0, 0, 25, 65}}, {{0, 0, 28, 68}}},
+        {"runs across the words of a row",
+         {{250, 0, 10, 1}, {510, 0, 4, 1}},
+         {{248, 0, 12, 4}, {508, 0, 8, 4}}},
         {"the last tiles stop at the frame", {{635, 955, 40, 40}}, {{632, 952, 8, 8}}},
         {"outside the frame is nothing", {{-50, -50, 10, 10}, {700, 0, 5, 5}}, {}},
-        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 96, 640, 8}}},
-        {"runs apart in one row", {{0, 0, 1, 1}, {600, 0, 1, 1}}, {{0, 0, 8, 8}, {600, 0, 8, 8}}},
+        {"the full width of tiles", {{0, 100, 640, 1}}, {{0, 100, 640, 4}}},
+        {"runs apart in one row", {{0, 0, 1, 1}, {600, 0, 1, 1}}, {{0, 0, 4, 4}, {600, 0, 4, 4}}},
     };
     for (const Case& c : cases) {
-        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 8 pixels
+        eng::ChangedTiles tiles({0, 0, 640, 960}); // tiles of 4 pixels
         for (const PixelRect& mark : c.marks)
             tiles.mark(mark);
         EXPECT_EQ(tiles.any(), !c.marks.empty() && !c.areas.empty()) << c.what;
@@ -176,6 +177,45 @@ TEST(FrameDrawsTest, SpritesAreCutButShapesAndSpritesSampledOnTexelEdgesStayWhol
     eng::AutoreleasePool::shared().drain(); // the texture, which no scene holds
 }
 
+TEST(FrameDrawsTest, AFullAlphaRectangleHoldsOnlyAreasInsideItAndItsClip) {
+    const int split[6] = {0, 1, 2, 0, 2, 3};
+    auto rectangle = [](float x0, float y0, float x1, float y1, uint8_t alpha) {
+        std::vector<eng::FrameVertex> corners{corner(x0, y0, 0, 0, 255), corner(x1, y0, 1, 0, 255),
+                                              corner(x1, y1, 1, 1, 255), corner(x0, y1, 0, 1, 255)};
+        for (eng::FrameVertex& c : corners)
+            c.color.a = alpha;
+        return corners;
+    };
+    const PixelRect area{16, 16, 32, 32};
+    struct Case {
+        const char* what;
+        std::vector<eng::FrameVertex> corners;
+        bool clipped;
+        PixelRect clip;
+        bool holds;
+    } cases[] = {
+        {"a rectangle around it", rectangle(0, 0, 64, 64, 255), false, {}, true},
+        {"the rectangle's own edges", rectangle(16, 16, 48, 48, 255), false, {}, true},
+        {"a pixel short", rectangle(16, 17, 48, 48, 255), false, {}, false},
+        {"not quite opaque", rectangle(0, 0, 64, 64, 254), false, {}, false},
+        {"a clip around it", rectangle(0, 0, 64, 64, 255), true, {0, 0, 48, 48}, true},
+        {"a clip cutting it", rectangle(0, 0, 64, 64, 255), true, {0, 0, 40, 64}, false},
+    };
+    for (const Case& c : cases) {
+        eng::FrameDraws frame;
+        frame.reset({0, 0, 0, 255});
+        frame.add(nullptr, 0, eng::BlendMode::Alpha, c.clipped, c.clip, c.corners.data(), 4, split, 6);
+        EXPECT_EQ(frame.fullAlphaRectangleHolds(frame.draws[0], area), c.holds) << c.what;
+    }
+    // Turned by a pixel, the square is not upright.
+    std::vector<eng::FrameVertex> turned = rectangle(0, 0, 64, 64, 255);
+    turned[1].y += 1, turned[3].y -= 1;
+    eng::FrameDraws frame;
+    frame.reset({0, 0, 0, 255});
+    frame.add(nullptr, 0, eng::BlendMode::Alpha, false, {}, turned.data(), 4, split, 6);
+    EXPECT_FALSE(frame.fullAlphaRectangleHolds(frame.draws[0], area));
+}
+
 TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
     // A right triangle over the square (0,0)-(10,10) with u = x / 10, v = y / 10, red = 25.5 x.
     const eng::FrameVertex triangle[3] = {corner(0, 0, 0, 0, 0), corner(10, 0, 1, 0, 255),
@@ -261,7 +301,12 @@ protected:
 
 TEST_F(ChangedAreasRenderTest, PiecesDrawnOverTheLastFrameEqualTheFrameDrawnWhole) {
     auto* scene = eng::Scene::create();
-    scene->addChild(eng::LayerColor::create({20, 40, 200, 255}), -10);
+    // An opaque picture over the top half, which needs no clearing under it; the frame's clear
+    // colour below.
+    auto* picture = eng::Sprite::createWithTexture(solidTexture(32, 24, {20, 40, 200, 255}));
+    picture->setScale(10);
+    picture->setPosition(160, 360);
+    scene->addChild(picture, -10);
     auto* backdrop = eng::Sprite::createWithTexture(
         quarteredTexture(64, {255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 128}, {255, 255, 255, 255}));
     backdrop->setPosition(160, 240);
