@@ -226,7 +226,7 @@ void FrameDraws::keepShownPieces(const FrameDraws& shown, const std::vector<Kept
 }
 
 bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
-                                 std::vector<FrameVertex>& out) const {
+                                 std::vector<FrameVertex>& out, const SeenTexels* seen) const {
     if (!draw.texture) return false;
     const std::size_t before = out.size();
     const float wide = static_cast<float>(draw.texture->pixelsWide());
@@ -248,15 +248,18 @@ bool FrameDraws::appendCutPieces(const FrameDraw& draw, std::span<const PixelRec
             out.resize(before);
             return false;
         }
+        // A rectangle draws nothing where it samples only clear texels.
+        const PixelRect drawn = quad && seen ? quad->seenPart(*seen, wide, high) : bounds;
         for (const PixelRect& area : areas) {
-            if (!bounds.intersects(area)) continue;
+            const PixelRect part = quad ? area.intersection(drawn) : area;
+            if (!bounds.intersects(part)) continue;
             // A piece inside one area goes as it is: only cut ones get new corners.
-            if (bounds.intersection(area) == bounds) {
+            if (bounds.intersection(part) == bounds) {
                 out.insert(out.end(), piece, piece + corners);
                 break;
             }
             if (quad) {
-                quad->appendCut(area, out);
+                quad->appendCut(part, out);
                 continue;
             }
             for (int k = 0; k < corners / 3; ++k) {

@@ -14,6 +14,7 @@
 namespace eng {
 
 class ChangedTiles;
+class SeenTexels;
 class Texture2D;
 
 // Pixels of the frame, y down.
@@ -93,8 +94,9 @@ struct FrameDraws {
     // area, clipped to it. Cut, a turned triangle may cover a pixel whose centre lies on its edge
     // differently, within the rasteriser's precision; shapes (whose edges often run through pixel
     // centres) and sprites whose texels a cut could shift stay whole.
+    // With the texture's `seen` texels, a sprite's rectangle is cut to the part that shows.
     bool appendCutPieces(const FrameDraw& draw, std::span<const PixelRect> areas,
-                         std::vector<FrameVertex>& out) const;
+                         std::vector<FrameVertex>& out, const SeenTexels* seen = nullptr) const;
     // Whether one of the draw's rectangles, of full alpha and inside its clip, holds the whole
     // area: drawn with an opaque texture, nothing beneath it shows there.
     bool fullAlphaRectangleHolds(const FrameDraw& draw, const PixelRect& area) const;

@@ -48,6 +48,14 @@ bool allOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+std::optional<SeenTexels> seenTexelsOf(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(surface) != 0)
+        return std::nullopt;
+    SeenTexels seen(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    SDL_UnlockSurface(surface);
+    return seen;
+}
+
 // Whether every corner a call draws has full alpha.
 bool allFullAlpha(const std::vector<FrameVertex>& vertices, const int* indices, int count) {
     for (int i = 0; i < count; ++i)
@@ -255,7 +263,9 @@ void SdlRenderer::drawAreas(const std::vector<PixelRect>& areas) {
         for (std::size_t d = i; d < end; ++d) {
             const FrameDraw& draw = draws[d];
             if (!draw.bounds.intersects(reach)) continue;
-            if (frame_.appendCutPieces(draw, areas, areaVertices_)) continue;
+            const Uploaded* uploaded = draw.texture ? &upload(*draw.texture) : nullptr;
+            const SeenTexels* seen = uploaded && uploaded->seen ? &*uploaded->seen : nullptr;
+            if (frame_.appendCutPieces(draw, areas, areaVertices_, seen)) continue;
             // In its place among the cut ones.
             drawPieces();
             // Only the triangles that reach an area: the rasteriser sets up every one it is handed.
@@ -318,6 +328,7 @@ const SdlRenderer::Uploaded& SdlRenderer::upload(const Texture2D& texture) {
     // The copy is ours now; a picture from a file can be read again if another backend needs it.
     if (made.texture) {
         made.opaque = allOpaque(pixels);
+        if (!made.opaque) made.seen = seenTexelsOf(pixels);
         texture.discardPixels();
     }
     return textures_[texture.uniqueId()] = made;

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/FrameDraws.h"
 #include "engine/Renderer.h"
+#include "engine/SeenTexels.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -86,6 +88,7 @@ private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        std::optional<SeenTexels> seen;
     };
     const Uploaded& upload(const Texture2D& texture);
     // Whether the draw, the first to touch the area, leaves none of its pixels to show through.

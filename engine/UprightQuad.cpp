@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SeenTexels.h"
+
 namespace eng {
 
 std::optional<UprightQuad> UprightQuad::of(const FrameVertex (&corners)[6]) {
@@ -73,6 +75,30 @@ bool UprightQuad::samplesTexelEdges(float texelsWide, float texelsHigh) const {
         if (whole((axis.start + fx * axis.alongX + fy * axis.alongY) * axis.texels)) return true;
     }
     return false;
+}
+
+PixelRect UprightQuad::seenPart(const SeenTexels& seen, float texelsWide, float texelsHigh) const {
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    const PixelRect all{left, top, static_cast<int>(std::ceil(x1)) - left,
+                        static_cast<int>(std::ceil(y1)) - top};
+    if (uAlongY != 0 || vAlongX != 0 || uAlongX == 0 || vAlongY == 0) return all;
+    const float uEnd = u + uAlongX, vEnd = v + vAlongY;
+    const int tx = static_cast<int>(std::floor(std::min(u, uEnd) * texelsWide));
+    const int ty = static_cast<int>(std::floor(std::min(v, vEnd) * texelsHigh));
+    const PixelRect texels{tx, ty, static_cast<int>(std::ceil(std::max(u, uEnd) * texelsWide)) - tx,
+                           static_cast<int>(std::ceil(std::max(v, vEnd) * texelsHigh)) - ty};
+    const PixelRect shown = seen.seenWithin(texels);
+    if (shown.empty()) return {};
+    // Back from texels to pixels, widened to whole pixels.
+    const auto span = [](float from, float along, float texels, int start, int count, float p0, float p1) {
+        const float a = p0 + (start / texels - from) / along * (p1 - p0);
+        const float b = p0 + ((start + count) / texels - from) / along * (p1 - p0);
+        return std::pair{static_cast<int>(std::floor(std::min(a, b))),
+                         static_cast<int>(std::ceil(std::max(a, b)))};
+    };
+    const auto [sx0, sx1] = span(u, uAlongX, texelsWide, shown.x, shown.w, x0, x1);
+    const auto [sy0, sy1] = span(v, vAlongY, texelsHigh, shown.y, shown.h, y0, y1);
+    return PixelRect{sx0, sy0, sx1 - sx0, sy1 - sy0}.intersection(all);
 }
 
 } // namespace eng

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class SeenTexels;
+
 // Two triangles that make an upright rectangle in one colour, its texture laid on it evenly.
 struct UprightQuad {
     float x0, y0, x1, y1;
@@ -24,6 +26,9 @@ struct UprightQuad {
     // Whether its pixels sample a texture of this size on the edges between texels, where the
     // least rounding of a cut corner tips a sample to the neighbouring texel.
     bool samplesTexelEdges(float texelsWide, float texelsHigh) const;
+    // The part of its pixels that may sample seen texels of a texture of this size (all of them
+    // when the texture is laid turned on it); outside, it draws nothing.
+    PixelRect seenPart(const SeenTexels& seen, float texelsWide, float texelsHigh) const;
 };
 
 } // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/DrawNode.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/SeenTexels.h"
 #include "engine/Sprite.h"
 #include "engine/TriangleClip.h"
 #include "engine/UprightQuad.h"
@@ -245,6 +246,50 @@ TEST(TriangleClipTest, KeepsThePartInsideWithItsTextureAndColour) {
     EXPECT_EQ(eng::clipTriangle(triangle, {20, 0, 4, 4}, polygon), 0) << "beside it";
 }
 
+TEST(SeenTexelsTest, TheSeenPartIsFoundInWholeBlocksWidenedByATexel) {
+    // 32 x 16 texels, clear but for texels (9, 5) and (20, 6).
+    std::vector<uint8_t> rgba(32 * 16 * 4, 0);
+    rgba[(5 * 32 + 9) * 4 + 3] = 1;
+    rgba[(6 * 32 + 20) * 4 + 3] = 255;
+    const eng::SeenTexels seen(rgba.data(), 32, 16, 32 * 4);
+    struct Case {
+        const char* what;
+        PixelRect within, shown;
+    } cases[] = {
+        {"all of it: blocks 2 to 5 across, row 1", {0, 0, 32, 16}, {7, 3, 18, 6}},
+        {"the left one alone", {0, 0, 16, 16}, {7, 3, 6, 6}},
+        {"the edge of the query stays", {10, 0, 22, 16}, {10, 3, 15, 6}},
+        {"nothing seen", {0, 9, 32, 7}, {}},
+        {"beyond the texture: all of it may be", {-4, 0, 8, 8}, {-4, 0, 8, 8}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(seen.seenWithin(c.within), c.shown) << c.what;
+}
+
+TEST(UprightQuadTest, OnlyThePixelsOverSeenTexelsAreItsSeenPart) {
+    // 8 x 8 texels seen only in the block at (4, 0): the right half of the top half.
+    std::vector<uint8_t> rgba(8 * 8 * 4, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            rgba[(y * 8 + x) * 4 + 3] = 255;
+    const eng::SeenTexels seen(rgba.data(), 8, 8, 8 * 4);
+    // The texture laid on (100,100)-(116,116), two pixels a texel, as it is and mirrored across.
+    const auto quad = [](float u0, float u1) {
+        const eng::FrameVertex tl = corner(100, 100, u0, 0, 255), tr = corner(116, 100, u1, 0, 255);
+        const eng::FrameVertex br = corner(116, 116, u1, 1, 255), bl = corner(100, 116, u0, 1, 255);
+        const eng::FrameVertex corners[6] = {tl, tr, br, tl, br, bl};
+        return *eng::UprightQuad::of(corners);
+    };
+    // Texels 3 to 8 across and 0 to 5 down, a texel's margin included.
+    EXPECT_EQ(quad(0, 1).seenPart(seen, 8, 8), (PixelRect{106, 100, 10, 10}));
+    EXPECT_EQ(quad(1, 0).seenPart(seen, 8, 8), (PixelRect{100, 100, 10, 10}));
+    // Laid turned, all of it.
+    eng::UprightQuad turned = quad(0, 1);
+    std::swap(turned.uAlongX, turned.uAlongY);
+    std::swap(turned.vAlongX, turned.vAlongY);
+    EXPECT_EQ(turned.seenPart(seen, 8, 8), (PixelRect{100, 100, 16, 16}));
+}
+
 TEST(UprightQuadTest, ASpriteRectangleCutStaysARectangleWithItsTexture) {
     // (10,10)-(30,20), u along x from 0 to 1 and v along y, split either way as sprites are.
     const eng::FrameVertex tl = corner(10, 10, 0, 0, 7), tr = corner(30, 10, 1, 0, 7);
@@ -318,6 +363,13 @@ TEST_F(ChangedAreasRenderTest, PiecesDrawnOverTheLastFrameEqualTheFrameDrawnWhol
         scene->addChild(mover);
         movers.push_back(mover);
     }
+    // Seen only in its top-left quarter, it is drawn only there, at a scale that lays texels
+    // across pixels unevenly.
+    auto* cornered = eng::Sprite::createWithTexture(
+        quarteredTexture(16, {255, 255, 255, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}));
+    cornered->setScale(1.3f);
+    cornered->setPosition(60, 380);
+    scene->addChild(cornered);
     auto* shapes = eng::DrawNode::create();
     scene->addChild(shapes);
     run(scene);
@@ -329,6 +381,7 @@ TEST_F(ChangedAreasRenderTest, PiecesDrawnOverTheLastFrameEqualTheFrameDrawnWhol
             movers[i]->setPosition(movers[i]->position() + eng::Vec2(0.37f * (i + 1), -0.6f));
             if (i % 2) movers[i]->setRotation(movers[i]->rotation() + 7);
         }
+        cornered->setPosition(cornered->position() + eng::Vec2(9.3f, -7.1f));
         movers[3]->setVisible(round % 3 != 0);
         movers[4]->setOpacity(static_cast<uint8_t>(255 - round * 15));
         shapes->clear();
