@@ -328,7 +328,8 @@ const SdlRenderer::Uploaded& SdlRenderer::upload(const Texture2D& texture) {
     // The copy is ours now; a picture from a file can be read again if another backend needs it.
     if (made.texture) {
         made.opaque = allOpaque(pixels);
-        if (!made.opaque) made.seen = seenTexelsOf(pixels);
+        // Only a target drawn again in parts has a use for them.
+        if (!made.opaque && keepsPicture_) made.seen = seenTexelsOf(pixels);
         texture.discardPixels();
     }
     return textures_[texture.uniqueId()] = made;
