@@ -7,16 +7,16 @@ namespace eng {
 SeenTexels::SeenTexels(const uint8_t* pixels, int width, int height, int pitch)
     : width_(width), height_(height), columns_((width + kBlock - 1) / kBlock),
       rows_((height + kBlock - 1) / kBlock), sums_(static_cast<std::size_t>(columns_ + 1) * (rows_ + 1), 0) {
-    std::vector<uint8_t> seen(static_cast<std::size_t>(columns_) * rows_, 0);
+    // Each block's own mark first, then summed in place, row by row.
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < width; ++x)
-            if (row[4 * x + 3]) seen[static_cast<std::size_t>(y / kBlock) * columns_ + x / kBlock] = 1;
+            if (row[4 * x + 3]) sums_[sumAt(x / kBlock + 1, y / kBlock + 1)] = 1;
     }
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
-            sums_[sumAt(c + 1, r + 1)] = seen[static_cast<std::size_t>(r) * columns_ + c] +
-                                         sums_[sumAt(c, r + 1)] + sums_[sumAt(c + 1, r)] - sums_[sumAt(c, r)];
+            sums_[sumAt(c + 1, r + 1)] +=
+                sums_[sumAt(c, r + 1)] + sums_[sumAt(c + 1, r)] - sums_[sumAt(c, r)];
 }
 
 uint32_t SeenTexels::seenBlocks(int c0, int r0, int c1, int r1) const {
